@@ -82,7 +82,7 @@ struct TableFiller {
 // For a slot whose procedure has another name or lives elsewhere.
 #define TRELLIS_SLOT_AS(name, ...)                 \
   if constexpr (requires { filler.table.name; }) { \
-    filler.table.name = &__VA_ARGS__;              \
+    filler.table.name = __VA_ARGS__;               \
     ++filler.filled;                               \
   }
 

@@ -80,6 +80,7 @@ typedef struct _Opaque_KIVTracker* KIVTrackerRef;
 /* The units in which a value is shown and typed. Lengths are always held in points. */
 typedef int32_t KIVUnits;
 enum {
+  kKIVUnits_Unknown = -1, /* what an item without units reports */
   kKIVUnits_None = 0,
   kKIVUnits_Point = 1,
   kKIVUnits_Inch = 2,
