@@ -2,6 +2,8 @@
 #ifndef KIV_NOTIFIER_TYPES_H
 #define KIV_NOTIFIER_TYPES_H
 
+#include "kiv/KIVTypes.h"
+
 /* The user clicked a button, committed a value or changed a selection. */
 #define kKIVNotifier_UserChanged "KIV User Changed Notifier"
 /* The user is still typing, dragging or holding a button down. */

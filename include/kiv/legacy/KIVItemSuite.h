@@ -100,7 +100,6 @@ typedef struct KIVItemSuite4 {
   SAME(DefaultFloatToText) SAME(SetTextToFloatProc) SAME(GetTextToFloatProc)
   SAME(DefaultTextToFloat) SAME(ShowUnits) SAME(GetShowUnits) SAME(WasPercentageChange)
   OLD(SetHelpID_DEPRECATED) OLD(GetHelpID_DEPRECATED) OLD(Help_DEPRECATED) SAME(GetHierarchyList)
-  
   void (*unused)(void); /* always null */
 } KIVItemSuite4;
 

@@ -13,7 +13,7 @@ class ListRefTarget : public RowListRefTarget {
   virtual EntryRefTarget* InsertEntry(int32_t index) = 0;
   virtual EntryRefTarget* GetEntry(int32_t id) = 0;
   virtual EntryRefTarget* IndexEntry(int32_t index) = 0;
-  virtual EntryRefTarget* PickEntry(const NPoint& point) { return nullptr; }
+  virtual EntryRefTarget* PickEntry(const NPoint&) { return nullptr; }
   // The first selected entry.
   virtual EntryRefTarget* GetActiveEntry() = 0;
   virtual EntryRefTarget* IndexSelectedEntry(int32_t n) = 0;
