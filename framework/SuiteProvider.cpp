@@ -18,9 +18,12 @@ SuiteProviderCore::SuiteProviderCore(const char* name, int32_t apiVersion, int32
       size_(size) {}
 
 void SuiteProviderCore::Startup() {
-  void* block = nullptr;
-  ThrowIfError(Plugin::GetBasicSuite()->AllocateBlock(size_, &block));
-  block_ = block;
+  // A repeated "Startup" keeps the block that clients may already hold.
+  if (!block_) {
+    void* block = nullptr;
+    ThrowIfError(Plugin::GetBasicSuite()->AllocateBlock(size_, &block));
+    block_ = block;
+  }
   if (!block_) throw WRErrException(kWRErr_BadParameter);
   std::memcpy(block_, procs_, size_);
 

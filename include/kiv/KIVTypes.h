@@ -102,6 +102,7 @@ enum {
 /* One of the dialog manager's font codes. */
 typedef int32_t KIVFont;
 
+/* Defined in KIVDrawingTypes.h. */
 typedef struct KIVFontInfo KIVFontInfo;
 
 /* The writing system of an 8-bit text. This platform has only the Roman one. */

@@ -1,0 +1,72 @@
+#include "host/library/Plugin.h"
+
+#include <dlfcn.h>
+
+#include <cstring>
+#include <filesystem>
+#include <stdexcept>
+#include <string_view>
+
+#include "kiv/KIVExports.h"
+
+namespace KIVHost {
+namespace {
+
+constexpr const char* kDefaultEntry = "un_main";
+constexpr std::string_view kEntryKey = "lx86";
+constexpr size_t kListHeaderSize = 10;
+
+struct PropertyHeader {
+  char vendor[4];
+  char key[4];
+  int32_t id;
+  uint32_t length;
+};
+
+template <class Function>
+Function* Symbol(void* module, const char* name) {
+  return reinterpret_cast<Function*>(dlsym(module, name));
+}
+
+// Empty when the plug-in has none.
+std::string_view PropertyList(void* module) {
+  const auto find = Symbol<decltype(_localFindResource)>(module, "_localFindResource");
+  const auto sizeOf = Symbol<decltype(_localSizeOfResource)>(module, "_localSizeOfResource");
+  const auto load = Symbol<decltype(_localLoadResource)>(module, "_localLoadResource");
+  if (!find || !sizeOf || !load) return {};
+  const auto* record = find(nullptr, kWRPropertyListID, kWRPropertyListType, nullptr);
+  const auto* name = static_cast<const char*>(record ? load(nullptr, record) : nullptr);
+  const auto* list = static_cast<const char*>(name ? dlsym(module, name) : nullptr);
+  return list ? std::string_view(list, sizeOf(nullptr, record)) : std::string_view();
+}
+
+std::string EntryName(std::string_view list) {
+  for (size_t offset = kListHeaderSize; offset + sizeof(PropertyHeader) <= list.size();) {
+    PropertyHeader header;
+    std::memcpy(&header, list.data() + offset, sizeof header);
+    offset += sizeof header;
+    if (std::string_view(header.key, sizeof header.key) == kEntryKey) {
+      return std::string(list.substr(offset, header.length));
+    }
+    offset += (size_t{header.length} + 3) / 4 * 4;
+  }
+  return kDefaultEntry;
+}
+
+}  // namespace
+
+WRPlugin OpenPlugin(const std::string& path) {
+  if (!std::filesystem::exists(path)) throw std::runtime_error(path + ": no such file");
+
+  // A bare name would make dlopen search the system's folders.
+  const std::string fullPath = std::filesystem::absolute(path);
+  void* module = dlopen(fullPath.c_str(), RTLD_NOW | RTLD_LOCAL);
+  if (!module) throw std::runtime_error(path + " is not a plug-in (" + dlerror() + ")");
+
+  const std::string name = EntryName(PropertyList(module)).c_str();
+  const auto entry = Symbol<decltype(un_main)>(module, name.c_str());
+  if (!entry) throw std::runtime_error(path + " is not a plug-in (it exports no " + name + ")");
+  return {.path = fullPath, .entry = entry, .module = module};
+}
+
+}  // namespace KIVHost

@@ -1,0 +1,35 @@
+#include "source/common/runtime/KIVPooledString.h"
+
+#include <cstring>
+
+#include "framework/Initializer.h"
+#include "framework/SuiteAccessor.h"
+#include "kiv/WRSuites.h"
+
+namespace {
+
+constinit Trellis::Suite<WRStringsSuite> wrStrings(kWRStringsSuite, kWRStringsSuiteVersion);
+
+// Holds the string pool from before the suites are published until after they are withdrawn.
+class KIVPooledStringSuiteAccessor : public Trellis::Initializer {
+ public:
+  static constexpr int16_t kPriority = 90;
+
+  KIVPooledStringSuiteAccessor() : Initializer(kPriority) {}
+  void Startup() override { wrStrings.Acquire(); }
+  void Shutdown() override { wrStrings.Release(); }
+};
+
+KIVPooledStringSuiteAccessor grabWRStrings;
+
+}  // namespace
+
+bool KIVPooledString::operator==(const char* text) const {
+  return text == text_ || std::strcmp(text_, text ? text : "") == 0;
+}
+
+void KIVPooledString::AssignFrom(const char* text) {
+  const char* pooled = nullptr;
+  Trellis::ThrowIfError(wrStrings->Intern(nullptr, text ? text : "", &pooled));
+  text_ = &Trellis::Required(pooled);
+}

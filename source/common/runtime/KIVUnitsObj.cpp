@@ -1,0 +1,7 @@
+#include "source/common/runtime/KIVUnitsObj.h"
+
+#include "source/common/runtime/KIV.h"
+
+void KIVUnitsObj::ChangeAppUnitsToActualUnits() {
+  if (IsAppDefined()) units_ = Runtime().GetAppUnits(units_);
+}

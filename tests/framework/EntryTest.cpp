@@ -1,0 +1,193 @@
+#include <algorithm>
+#include <span>
+
+#include "kiv/KIVUnixHostSuite.h"
+#include "kiv/legacy/KIVHostSuite.h"
+#include "tests/support/HostedTest.h"
+
+namespace {
+
+constexpr WRErr kHostError = 77;
+
+class EntryTest : public UnstartedTest {
+ protected:
+  WRErr Access(const char* selector) { return host_.Send(*kiv_, kWRCaller_Access, selector); }
+
+  bool IsBlank(const KIVHostSuite* table) const {
+    using Slot = decltype(WRBasicSuite::Undefined);
+    const std::span slots(reinterpret_cast<const Slot*>(table), sizeof *table / sizeof(Slot));
+    return std::ranges::count(slots, host_.basic_suite.Undefined) == std::ssize(slots);
+  }
+};
+
+TEST_F(EntryTest, UnloadBlanksTheTablesAndReloadWritesThemBack) {
+  Start();
+  void* const runtime = kiv_->globals;
+  ASSERT_NE(runtime, nullptr);
+  EXPECT_EQ(kiv_->kept_loaded, 1);
+  const auto* table = Suite<KIVHostSuite>(kKIVHostSuite, kKIVHostSuiteVersion);
+
+  ASSERT_EQ(Access(kWRSelector_Unload), kWRErr_None);
+  EXPECT_TRUE(IsBlank(table));
+  EXPECT_EQ(reinterpret_cast<uintptr_t>(kiv_->globals), 0x7E4B4956u);
+
+  ASSERT_EQ(Access(kWRSelector_Reload), kWRErr_None);
+  EXPECT_EQ(table->GetKIVVersion(), 0x00031020);
+  EXPECT_EQ(kiv_->globals, runtime);
+
+  Stop();
+  EXPECT_EQ(kiv_->globals, nullptr);
+}
+
+TEST_F(EntryTest, ReloadLeavesASuiteThatTheHostHasForgotten) {
+  Start();
+  const auto* table = Suite<KIVHostSuite>(kKIVHostSuite, kKIVHostSuiteVersion);
+  Access(kWRSelector_Unload);
+  host_.suites.Refuse(kKIVHostSuite);
+  EXPECT_EQ(Access(kWRSelector_Reload), kWRErr_None);
+  EXPECT_TRUE(IsBlank(table));
+}
+
+TEST_F(EntryTest, ReloadAfterShutdownDoesNotWriteIntoFreedTables) {
+  Start();
+  host_.Send(*kiv_, kWRCaller_Interface, kWRSelector_Shutdown);  // the suites stay listed
+  EXPECT_EQ(Access(kWRSelector_Reload), kWRErr_None);
+  EXPECT_EQ(kiv_->globals, nullptr);
+}
+
+TEST_F(EntryTest, AHostsErrorFailsStartupAndANewAttemptWorks) {
+  const auto add = host_.suites_suite.AddSuite;
+  host_.suites_suite.AddSuite = [](auto...) { return kHostError; };
+  EXPECT_EQ(host_.Startup(*kiv_), kHostError);
+  EXPECT_EQ(kiv_->globals, nullptr);
+  Stop();
+
+  host_.suites_suite.AddSuite = add;
+  host_.suites.Refuse(kWRStringsSuite);
+  EXPECT_EQ(host_.Startup(*kiv_), kWRErr_SuiteNotFound);
+  Stop();
+
+  host_.suites.Refuse(kWRStringsSuite, kWRErr_None);
+  Start();
+  EXPECT_EQ(Suite<KIVHostSuite1>(kKIVHostSuite, 1)->PointerInUse(), 0);
+}
+
+TEST_F(EntryTest, MapsWhatIsThrownToACode) {
+  const auto allocate = host_.basic_suite.AllocateBlock;
+  const std::pair<decltype(allocate), WRErr> cases[] = {
+      {[](uint32_t, void**) -> WRErr { throw std::bad_alloc(); }, -148},
+      {[](uint32_t, void**) -> WRErr { throw std::logic_error(""); }, kWRErr_Unimplemented},
+      {[](uint32_t, void**) -> WRErr { return kWRErr_None; }, kWRErr_BadParameter},  // no block
+  };
+  for (const auto& [failing, code] : cases) {
+    host_.basic_suite.AllocateBlock = failing;
+    EXPECT_EQ(host_.Startup(*kiv_), code);
+    Stop();
+  }
+
+  WRMessageHeader withoutBasicSuite{0, kiv_, nullptr, nullptr};
+  EXPECT_EQ(kiv_->entry(kWRCaller_Interface, kWRSelector_Startup, &withoutBasicSuite),
+            kWRErr_BadParameter);
+}
+
+TEST_F(EntryTest, CallsWithoutARuntimeDoNothing) {
+  const std::pair<const char*, const char*> calls[] = {
+      {kKIVCaller_Host, kKIVSelector_Started},  {kKIVCaller_Host, kKIVSelector_Ending},
+      {kWRCaller_Interface, kWRSelector_About}, {kWRCaller_Interface, kWRSelector_Shutdown},
+      {kKIVCaller_Host, kWRSelector_Startup},   {"WR Interface 2", kWRSelector_Startup},
+      {kWRCaller_Access, kWRSelector_Startup},
+  };
+  const auto expectNothing = [&] {
+    for (const auto& [caller, selector] : calls) {
+      EXPECT_EQ(host_.Send(*kiv_, caller, selector), kWRErr_None) << selector;
+      EXPECT_EQ(kiv_->globals, nullptr);
+    }
+  };
+  expectNothing();
+  Start();
+  const KIVHostSuite kept = *Suite<KIVHostSuite>(kKIVHostSuite, kKIVHostSuiteVersion);
+  Stop();
+  expectNothing();
+  kept.SetKIVHostAppName("late");
+  EXPECT_EQ(kept.CommitActiveTextItem(), 0);
+}
+
+TEST_F(EntryTest, StartsInTheLeastHost) {
+  host_.suites.Refuse(kWRAccessSuite);  // which also skips the other required suites
+  host_.suites.Refuse(kKIVHostInitSuite);
+  host_.suites.Refuse(kKIVHostInitUnicodeSuite);
+  Start();
+  EXPECT_EQ(kiv_->kept_loaded, 0);
+  EXPECT_EQ(host_.Send(*kiv_, kWRCaller_Interface, kWRSelector_About), kWRErr_None);
+}
+
+TEST_F(EntryTest, OptionalSuitesAreAcquiredOnceHoweverOftenTheHostStarts) {
+  const void* table[1] = {};
+  const WRSuite& windows = host_.suites.Add(kKIVHostWindowSuite, kKIVHostWindowSuiteVersion, table);
+  Start();
+  EXPECT_EQ(windows.acquisitions, 0);
+  host_.Send(*kiv_, kKIVCaller_Host, kKIVSelector_Started);
+  host_.Send(*kiv_, kKIVCaller_Host, kKIVSelector_Started);
+  EXPECT_EQ(windows.acquisitions, 1);
+  Stop();
+}
+
+class HostSuiteTest : public UnstartedTest {
+ protected:
+  HostSuiteTest() {
+    host_.app_name = "Demo";
+    host_.options = 2;
+    Start();
+    suite_ = Suite<KIVHostSuite>(kKIVHostSuite, kKIVHostSuiteVersion);
+  }
+
+  const KIVHostSuite* suite_;
+};
+
+TEST_F(HostSuiteTest, TakesTheStartupDataAndKeepsTheNameInTheFormItWasGiven) {
+  EXPECT_EQ(kiv_->kept_loaded, 0);
+  char name[8] = "xxxxxxx";
+  suite_->GetKIVHostAppName(name, 0);
+  suite_->GetKIVHostAppName(name, -1);
+  EXPECT_STREQ(name, "xxxxxxx");
+  suite_->GetKIVHostAppName(name, 3);
+  EXPECT_STREQ(name, "De");
+  Suite<KIVHostSuite2>(kKIVHostSuite, 2)->GetKIVHostAppName(name, sizeof name);
+  EXPECT_STREQ(name, "Demo");
+
+  uint16_t wide[4] = {1, 1, 1, 0};
+  suite_->GetKIVHostAppNameW(wide, 1);
+  EXPECT_EQ(wide[0], 0);
+  suite_->SetKIVHostAppNameW(W(u"Wide"));
+  suite_->SetKIVHostAppName(nullptr);
+  suite_->GetKIVHostAppNameW(wide, 2);
+  EXPECT_EQ(FromW(wide), u"Wi\1") << "a full buffer gets no terminator";
+  suite_->GetKIVHostAppName(name, sizeof name);
+  EXPECT_STREQ(name, "");
+}
+
+TEST_F(HostSuiteTest, StoresSettings) {
+  KIVDefaultTextInfo info{};
+  suite_->GetKIVDefaultTextInfo(&info);
+  EXPECT_EQ(info.maxTextLength, 255);
+  EXPECT_EQ(info.precision, 2);
+
+  KIVHostAppContextProcs procs{[](WRPlugin*, void**) {}, nullptr}, read{};
+  suite_->SetKIVHostAppContextProcs(&procs);
+  suite_->SetKIVHostAppContextProcs(nullptr);
+  suite_->GetKIVHostAppContextProcs(&read);
+  EXPECT_EQ(read.enter, procs.enter);
+
+  char code[kKIVLanguageCodeBufferSize] = "x";
+  suite_->GetKIVLanguageCode(code);
+  EXPECT_STREQ(code, "");
+  suite_->SetKIVLanguageCode(std::string(100, 'a').c_str());
+  suite_->GetKIVLanguageCode(code);
+  EXPECT_EQ(code, std::string(33, 'a'));
+
+  EXPECT_TRUE(suite_->IsKIVHandledKey(0));
+  EXPECT_FALSE(suite_->IsKIVHandledKey('a'));
+  EXPECT_TRUE(suite_->CommitActiveTextItem());
+}
+
+}  // namespace

@@ -1,0 +1,89 @@
+#include <dlfcn.h>
+
+#include <cstring>
+#include <string>
+
+#include "kiv/KIVExports.h"
+#include "tests/support/HostedTest.h"
+
+// An exported function of the loaded library.
+#define EXPORTED(name) reinterpret_cast<decltype(name)*>(dlsym(kiv_->module, #name))
+
+namespace {
+
+using namespace std::string_literals;
+using ExportsTest = UnstartedTest;
+
+TEST_F(ExportsTest, ThePropertyListNamesTheEntry) {
+  const auto find = EXPORTED(_localFindResource);
+  EXPECT_EQ(find(nullptr, 2, "KVRT", nullptr), nullptr);
+  EXPECT_EQ(find(nullptr, 1, "PNGI", nullptr), nullptr);
+  EXPECT_EQ(find(nullptr, 1, nullptr, "named"), nullptr);
+  const WRResourceRecord* record = find(nullptr, 1, "kvrt", nullptr);
+  ASSERT_NE(record, nullptr);
+  static_assert(sizeof *record == 528 && offsetof(WRResourceRecord, size) == 516);
+
+  const auto* name = static_cast<const char*>(EXPORTED(_localLoadResource)(nullptr, record));
+  ASSERT_EQ(EXPORTED(_localSizeOfResource)(nullptr, record), 206);
+  const std::string list(static_cast<const char*>(dlsym(kiv_->module, name)), 206);
+  EXPECT_TRUE(list.starts_with("\1\0\0\0\0\0\11\0\0\0VNTRkind\0\0\0\0\4\0\0\0WREA"s));
+  EXPECT_NE(list.find("VNTRlx86\0\0\0\0\10\0\0\0un_main\0"s), std::string::npos);
+  EXPECT_TRUE(list.ends_with("\3KIVVNTRbvrs\0\0\0\0\4\0\0\0\4\0\0\0"s));
+}
+
+TEST_F(ExportsTest, EnumerationIsCaseSensitiveAndNeverReportsZeroForAVisit) {
+  const auto answer = [](void*, const char*, int32_t, void* data) {
+    return *static_cast<int*>(data);
+  };
+  const auto enumerate = [&](const char* type, int result) {
+    return EXPORTED(_enumResourcesInType)(nullptr, type, answer, &result);
+  };
+  EXPECT_EQ(enumerate("kvrt", 5), 0);
+  EXPECT_EQ(enumerate("KVRT", 5), 5);
+  EXPECT_EQ(enumerate("KVRT", 0), 1);
+}
+
+TEST_F(ExportsTest, ScriptTable) {
+  EXPECT_EQ(EXPORTED(ScriptToScriptIndex)(25), 4);
+  EXPECT_EQ(EXPORTED(ScriptToScriptIndex)(4), 0);
+  EXPECT_EQ(EXPORTED(ScriptIndexToScript)(6), 29);
+  EXPECT_EQ(EXPORTED(ScriptIndexToScript)(7), 0);
+  EXPECT_EQ(EXPORTED(ScriptIndexToScript)(-1), 0);
+  EXPECT_EQ(EXPORTED(GetSystemScript)(), 0);
+  EXPORTED(GetDefaultLanguageCode)(nullptr);  // harmless without a runtime
+}
+
+TEST_F(ExportsTest, LinkedListsKeepBothLinks) {
+  struct Node {
+    Node* next;
+    Node* prev;
+    char name;
+  } a{nullptr, nullptr, 'a'}, b{nullptr, nullptr, 'b'}, c{nullptr, nullptr, 'c'}, d{&d, &d, 'd'};
+  // Forward, then backward from the tail.
+  const auto names = [&](void* head) {
+    std::string text;
+    for (auto* n = static_cast<Node*>(head); n; n = n->next) text += n->name;
+    for (auto* n = static_cast<Node*>(EXPORTED(GenListTail)(head)); n; n = n->prev) text += n->name;
+    return text;
+  };
+  const auto insert = EXPORTED(GenDListInsert);
+  void* head = insert(insert(nullptr, &b, nullptr), &d, nullptr);
+  EXPECT_EQ(names(insert(head, &c, &a)), "bddb") << "`before` is not listed";
+  head = insert(insert(head, &c, &d), &a, kGenListFront);
+  EXPECT_EQ(names(head), "abcddcba");
+
+  const auto isB = [](void* node, void*) -> KIVBoolean {
+    return static_cast<Node*>(node)->name == 'b';
+  };
+  EXPECT_EQ(EXPORTED(GenListFindFirst)(&c, isB, nullptr), nullptr);
+  EXPECT_EQ(EXPORTED(GenDListFindFirstRev)(&d, isB, nullptr), &b);
+  EXPECT_EQ(EXPORTED(GenListNth)(head, 2), &c);
+  EXPECT_EQ(EXPORTED(GenListNth)(head, 4), nullptr);
+
+  head = EXPORTED(GenDListDelete)(EXPORTED(GenDListDelete)(head, &c), &a);
+  EXPECT_EQ(names(head), "bddb");
+  EXPECT_EQ(EXPORTED(GenListIndex)(head, &c), -1);
+  EXPECT_EQ(EXPORTED(GenListCount)(head), 2);
+}
+
+}  // namespace

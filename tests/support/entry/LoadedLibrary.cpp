@@ -1,0 +1,3 @@
+#include "tests/support/entry/Library.h"
+
+WRPlugin& AddLibrary(KIVHost::Host& host) { return host.Load(KIV_LIBRARY); }
