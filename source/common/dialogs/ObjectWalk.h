@@ -1,0 +1,46 @@
+#pragma once
+
+#include <algorithm>
+#include <cstdint>
+#include <vector>
+
+#include "zel/source/common/Lifetime.h"
+
+// Visits objects in order while the visits call clients, who may destroy any of them or change the
+// list they came from. One that is destroyed before its turn is skipped.
+template <class T, class Visit>
+void ForEachSurvivor(const std::vector<T*>& objects, Visit&& visit) {
+  const std::vector<ZEL::Held<T>> held(objects.begin(), objects.end());
+  for (const ZEL::Held<T>& object : held) {
+    if (!object->IsDestroyed()) visit(*object);
+  }
+}
+
+// The objects that still live, after dropping the others from the list.
+template <class T>
+std::vector<T*> Survivors(std::vector<ZEL::Weak<T>>& list) {
+  std::erase_if(list, [](const ZEL::Weak<T>& object) { return !object; });
+  std::vector<T*> objects;
+  for (const ZEL::Weak<T>& object : list) objects.push_back(object.get());
+  return objects;
+}
+
+// -1 when the object is not listed.
+template <class T>
+int32_t IndexIn(const std::vector<T*>& objects, const T* object) {
+  const auto found = std::ranges::find(objects, object);
+  return found == objects.end() ? -1 : static_cast<int32_t>(found - objects.begin());
+}
+
+// Null for an index outside the list.
+template <class T>
+T* ObjectAt(const std::vector<T*>& objects, int32_t index) {
+  return index >= 0 && index < std::ssize(objects) ? objects[index] : nullptr;
+}
+
+// The object that lies `step` places from a listed one; null when there is none.
+template <class T>
+T* NeighbourIn(const std::vector<T*>& objects, const T* object, int32_t step) {
+  const int32_t index = IndexIn(objects, object);
+  return index < 0 ? nullptr : ObjectAt(objects, index + step);
+}
