@@ -103,10 +103,23 @@ enum {
 typedef int32_t KIVFont;
 
 /* Defined in KIVDrawingTypes.h. */
-typedef struct KIVFontInfo KIVFontInfo;
+/* A font's metrics, in pixels. */
+typedef struct KIVFontInfo {
+  int32_t height;   /* of a line */
+  int32_t ascent;   /* from a line's top to where its text is drawn; 1 on this platform */
+  int32_t descent;  /* 1 on this platform */
+  int32_t leading;  /* 2 on this platform */
+  int32_t maxWidth; /* of a wide character */
+} KIVFontInfo;
 
 /* The writing system of an 8-bit text. This platform has only the Roman one. */
 typedef int16_t KIVScript;
-enum { kKIVScript_Roman = 0 };
+enum {
+  kKIVScript_Roman = 0,
+  kKIVScript_Japanese = 1,
+  kKIVScript_TraditionalChinese = 2,
+  kKIVScript_Korean = 3,
+  kKIVScript_SimplifiedChinese = 25
+};
 
 #endif
