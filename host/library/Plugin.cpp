@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "kiv/KIVExports.h"
+#include "kiv/VntResources.h"
 
 namespace KIVHost {
 namespace {
@@ -23,21 +24,11 @@ struct PropertyHeader {
   uint32_t length;
 };
 
-template <class Function>
-Function* Symbol(void* module, const char* name) {
-  return reinterpret_cast<Function*>(dlsym(module, name));
-}
-
 // Empty when the plug-in has none.
 std::string_view PropertyList(void* module) {
-  const auto find = Symbol<decltype(_localFindResource)>(module, "_localFindResource");
-  const auto sizeOf = Symbol<decltype(_localSizeOfResource)>(module, "_localSizeOfResource");
-  const auto load = Symbol<decltype(_localLoadResource)>(module, "_localLoadResource");
-  if (!find || !sizeOf || !load) return {};
-  const auto* record = find(nullptr, kWRPropertyListID, kWRPropertyListType, nullptr);
-  const auto* name = static_cast<const char*>(record ? load(nullptr, record) : nullptr);
-  const auto* list = static_cast<const char*>(name ? dlsym(module, name) : nullptr);
-  return list ? std::string_view(list, sizeOf(nullptr, record)) : std::string_view();
+  void* resource = VntFindResource(module, kWRPropertyListID, kWRPropertyListType, nullptr);
+  const auto* list = static_cast<const char*>(VntLoadResource(module, resource));
+  return list ? std::string_view(list, VntSizeofResource(module, resource)) : std::string_view();
 }
 
 std::string EntryName(std::string_view list) {
@@ -64,7 +55,7 @@ WRPlugin OpenPlugin(const std::string& path) {
   if (!module) throw std::runtime_error(path + " is not a plug-in (" + dlerror() + ")");
 
   const std::string name = EntryName(PropertyList(module)).c_str();
-  const auto entry = Symbol<decltype(un_main)>(module, name.c_str());
+  const auto entry = reinterpret_cast<decltype(&un_main)>(dlsym(module, name.c_str()));
   if (!entry) throw std::runtime_error(path + " is not a plug-in (it exports no " + name + ")");
   return {.path = fullPath, .entry = entry, .module = module};
 }
