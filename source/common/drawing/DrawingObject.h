@@ -28,8 +28,8 @@ class OwnedRef {
   OwnedRef(OwnedRef<Derived>&& other) noexcept : object_(other.release()) {}
   OwnedRef(OwnedRef&& other) noexcept : object_(std::exchange(other.object_, nullptr)) {}
   OwnedRef& operator=(OwnedRef other) noexcept {
-    if (other.object_.get() == object_.get()) other.object_ = nullptr;
     std::swap(object_, other.object_);
+    if (other.object_.get() == object_.get()) other.object_ = nullptr;
     return *this;
   }
   ~OwnedRef() {

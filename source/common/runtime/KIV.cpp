@@ -90,6 +90,7 @@ void KIV::Startup() {
   GetDefaultLanguageCode(plugin_);
   InitPlatform();
   ResetScreenRes();
+  MakeCachedPictures();
 }
 
 void KIV::ReadHostStartupData() {

@@ -10,6 +10,9 @@
 #include "source/common/runtime/UnitsTable.h"
 #include "util/Geometry.h"
 
+class KIVCachedPicture;
+class KIVIcon;
+
 // The dialog manager's process-wide state, from "Startup" to "Shutdown".
 class KIV : Trellis::NoCopy {
  public:
@@ -21,6 +24,14 @@ class KIV : Trellis::NoCopy {
   struct LastError {
     WRErr code = kWRErr_None;
     int32_t data = 0;
+  };
+
+  enum PictureRole {
+    kPicture_DialFace,
+    kPicture_SliderThumb,
+    kPicture_Expanded,
+    kPicture_Collapsed,
+    kPicture_Count
   };
 
   explicit KIV(WRPlugin* plugin);
@@ -70,6 +81,11 @@ class KIV : Trellis::NoCopy {
   // Counted: each deactivation needs its own activation.
   void ActivateAllFloatingDialogs(bool activate);
 
+  // The pictures that the library draws itself. The drawing layer defines what makes and loads
+  // them.
+  KIVCachedPicture& GetCachedPicture(PictureRole role) { return *cached_pictures_[role]; }
+  KIVIcon* GetPicture(PictureRole role);
+
   // Defined by the platform.
   WRErr InitPlatform();
   WRErr FreePlatform();
@@ -95,7 +111,10 @@ class KIV : Trellis::NoCopy {
 
  private:
   void ReadHostStartupData();
+  void MakeCachedPictures();
 
+  // Not shared: unlike unique_ptr, this can end an object whose class is not known here.
+  std::array<std::shared_ptr<KIVCachedPicture>, kPicture_Count> cached_pictures_;
   WRPlugin* const plugin_;
   WRAccess* kept_loaded_access_ = nullptr;
   uint32_t options_ = kKIVHostOptions_Default;
