@@ -1,0 +1,19 @@
+#include "zel/source/common/VisualObject.h"
+
+namespace ZEL {
+
+const ID TextProtocol::kText_Title("Text_TextProtocolTitle");
+const ID VisualObject::kText_Title("Text_VisualObjectTitle");
+
+void VisualObject::SetAssociatedData(const ID& id, void* data) {
+  associated_data_.insert_or_assign(id, data);
+}
+
+bool VisualObject::GetAssociatedData(const ID& id, void*& data) const {
+  const auto found = associated_data_.find(id);
+  if (found == associated_data_.end()) return false;
+  data = found->second;
+  return true;
+}
+
+}  // namespace ZEL

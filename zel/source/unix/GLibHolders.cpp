@@ -1,0 +1,40 @@
+#include "zel/source/unix/GLibHolders.h"
+
+#include "framework/Shell.h"
+
+namespace ZEL {
+
+void DestroyAndUnref(GtkWidget* widget) {
+  gtk_widget_destroy(widget);
+  g_object_unref(widget);
+}
+
+OwnedWidget OwnWidget(GtkWidget* widget) { return OwnedWidget(Retain(widget).release()); }
+
+MainLoopSource::MainLoopSource(GSource* source, Callback callback) : source_(source) {
+  g_source_set_callback(
+      source,
+      [](gpointer data) -> gboolean {
+        return Trellis::CatchAsValue([data] { return (*static_cast<Callback*>(data))(); });
+      },
+      new Callback(std::move(callback)),
+      [](gpointer data) { delete static_cast<Callback*>(data); });
+  g_source_attach(source, nullptr);
+}
+
+MainLoopSource MainLoopSource::Timeout(guint milliseconds, Callback callback) {
+  return {g_timeout_source_new(milliseconds), std::move(callback)};
+}
+
+MainLoopSource MainLoopSource::Idle(Callback callback, int priority) {
+  GSource* source = g_idle_source_new();
+  g_source_set_priority(source, priority);
+  return {source, std::move(callback)};
+}
+
+void MainLoopSource::DestroyAndUnrefSource(GSource* source) {
+  g_source_destroy(source);
+  g_source_unref(source);
+}
+
+}  // namespace ZEL

@@ -1,0 +1,89 @@
+#include "zel/source/unix/UnixUtilities.h"
+
+#include <algorithm>
+
+#include "zel/source/unix/GLibHolders.h"
+
+namespace ZEL {
+namespace {
+
+WeakObject<GtkWidget> sLastLabel;
+
+}  // namespace
+
+std::string KIVUnixGetMnemonic(std::string_view utf8) {
+  std::string label;
+  for (size_t i = 0; i < utf8.size(); ++i) {
+    if (utf8.substr(i).starts_with("&&")) {
+      label += utf8[i++];
+    } else if (utf8[i] == '&') {
+      label += '_';
+    } else if (utf8[i] == '_') {
+      label += "__";
+    } else {
+      label += utf8[i];
+    }
+  }
+  return label;
+}
+
+std::vector<GtkWidget*> ChildrenOf(GtkWidget* widget) {
+  std::vector<GtkWidget*> children;
+  if (!GTK_IS_CONTAINER(widget)) return children;
+  const CPointer<GList, g_list_free> list(gtk_container_get_children(GTK_CONTAINER(widget)));
+  for (const GList* link = list.get(); link; link = link->next) {
+    children.push_back(GTK_WIDGET(link->data));
+  }
+  return children;
+}
+
+GtkWidget* iterate_container_for_label(GtkWidget* container) {
+  for (GtkWidget* child : ChildrenOf(container)) {
+    if (GTK_IS_LABEL(child)) return child;
+    if (GtkWidget* label = iterate_container_for_label(child)) return label;
+  }
+  return nullptr;
+}
+
+void RequestSize(GtkWidget* widget, const NRect& bounds) {
+  gtk_widget_set_size_request(widget, std::clamp(Width(bounds), 0, kMaxWidgetExtent),
+                              std::clamp(Height(bounds), 0, kMaxWidgetExtent));
+}
+
+GtkWidget* util_SetLastLabel(GtkWidget* label) {
+  GtkWidget* previous = sLastLabel.get();
+  sLastLabel.reset(label);
+  return previous;
+}
+
+void util_EstablishRelationToLastLabel(GtkWidget* widget) {
+  GtkWidget* label = util_SetLastLabel(nullptr);
+  if (!label) return;
+  AtkObject* target = gtk_widget_get_accessible(label);
+  const ObjectRef<AtkRelation> relation(atk_relation_new(&target, 1, ATK_RELATION_LABELLED_BY));
+  const ObjectRef<AtkRelationSet> relations(
+      atk_object_ref_relation_set(gtk_widget_get_accessible(widget)));
+  atk_relation_set_add(relations.get(), relation.get());
+}
+
+GtkWidget* util_gtk_window_get_default(GtkWidget* widget) {
+  return GTK_IS_WINDOW(widget) ? gtk_window_get_default_widget(GTK_WINDOW(widget)) : nullptr;
+}
+
+void vnt_gtk_text_buffer_select_range(GtkTextBuffer* buffer, const GtkTextIter* start,
+                                      const GtkTextIter* end) {
+  gtk_text_buffer_select_range(buffer, start, end);
+}
+
+void UnixGtkSetDefaultFont(GtkWidget* widget) {
+  const CPointer<PangoFontDescription, pango_font_description_free> font(
+      pango_font_description_from_string("Sans 10"));
+  gtk_widget_modify_font(widget, font.get());
+}
+
+void util_set_warnings_to_fatal() {
+  const GLogLevelFlags before = g_log_set_always_fatal(GLogLevelFlags(G_LOG_FATAL_MASK));
+  g_log_set_always_fatal(GLogLevelFlags(before | G_LOG_LEVEL_WARNING | G_LOG_LEVEL_CRITICAL));
+}
+
+}  // namespace ZEL

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <gtk/gtk.h>
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "zel/source/common/Types.h"
+
+namespace ZEL {
+
+// The longest side that an X window can have.
+constexpr int32_t kMaxWidgetExtent = 32767;
+
+// Rewrites a label from the toolkit's mnemonic marks ("&File", "&&") to GTK's ("_File", "&").
+std::string KIVUnixGetMnemonic(std::string_view utf8);
+
+// The direct children of a widget; none when it is not a container.
+std::vector<GtkWidget*> ChildrenOf(GtkWidget* widget);
+
+// The first label below `container`, depth first; null when there is none.
+GtkWidget* iterate_container_for_label(GtkWidget* container);
+
+// Asks for the size of `bounds`, cut to what GTK accepts.
+void RequestSize(GtkWidget* widget, const NRect& bounds);
+
+// A static text labels, for assistive technology, an editable control made right after it. This
+// remembers the text's label, or forgets it when given null, and returns the one before.
+GtkWidget* util_SetLastLabel(GtkWidget* label);
+// Marks `widget` as labelled by the remembered label, if there is one, and forgets the label.
+void util_EstablishRelationToLastLabel(GtkWidget* widget);
+
+// Null when `widget` is not a window.
+GtkWidget* util_gtk_window_get_default(GtkWidget* widget);
+
+// Leaves the cursor at `start`.
+void vnt_gtk_text_buffer_select_range(GtkTextBuffer* buffer, const GtkTextIter* start,
+                                      const GtkTextIter* end);
+
+void UnixGtkSetDefaultFont(GtkWidget* widget);
+void util_set_warnings_to_fatal();
+
+}  // namespace ZEL

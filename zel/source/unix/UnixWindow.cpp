@@ -1,0 +1,292 @@
+#include "zel/source/unix/UnixWindow.h"
+
+#include <gdk/gdkkeysyms.h>
+
+#include <algorithm>
+
+#include "zel/source/common/ScopedFlag.h"
+#include "zel/source/unix/AutoUTF8String.h"
+#include "zel/source/unix/UnixEnvironment.h"
+#include "zel/source/unix/UnixError.h"
+#include "zel/source/unix/UnixItem.h"
+#include "zel/source/unix/UnixUtilities.h"
+
+namespace ZEL {
+namespace {
+
+// Object data shared with the host: on its application window...
+constexpr char kActiveWindowKey[] = "currently-active-couldbeKIV-window";
+constexpr char kExternalShellKey[] = "externalShellWidget";
+constexpr char kIsExternalKey[] = "isExternal";
+// ...and on our windows, which it may embed.
+constexpr char kUserDataKey[] = "user-data";
+constexpr char kResizeProcKey[] = "myResizeFunc";
+constexpr char kResizeArgumentKey[] = "myResizeArg";
+constexpr char kWidthKey[] = "myWidth";
+constexpr char kHeightKey[] = "myHeight";
+
+using HostResizeProc = void (*)(GtkWidget* window, void* argument, GdkRectangle* bounds);
+
+constexpr auto kDecorations = GdkWMDecoration(GDK_DECOR_BORDER | GDK_DECOR_TITLE | GDK_DECOR_MENU);
+
+GtkWindow* sActiveWindow = nullptr;
+SignalConnection sActiveWindowWatch;
+
+bool IsShown(GtkWindow* window) { return window && gtk_widget_get_visible(GTK_WIDGET(window)); }
+
+GtkWindow* ChooseTransientParent(GtkWindow* requested) {
+  void* shell = UnixEnvironment::GetAppWindowData(kExternalShellKey);
+  if (shell && UnixEnvironment::GetAppWindowData(kIsExternalKey)) return GTK_WINDOW(shell);
+  if (requested) return requested;
+  for (GtkWindow* window = sActiveWindow; window; window = gtk_window_get_transient_for(window)) {
+    if (IsShown(window)) return window;
+  }
+  return UnixEnvironment::GetAppWindow();
+}
+
+// GTK would click a button even while it is insensitive.
+void ActivateIfEnabled(Item& item, bool take_focus) {
+  const InUse keep(item);
+  GtkWidget* widget = item.GetPlatformItem()->Control();
+  if (!gtk_widget_is_sensitive(widget)) return;
+  if (take_focus) gtk_widget_grab_focus(widget);
+  if (!item.IsDestroyed()) gtk_widget_activate(widget);
+}
+
+}  // namespace
+
+UnixWindow::UnixWindow(const ID& style, bool resizable, GtkWidget* parent)
+    : widget_(OwnWidget(UnixError::Check(gtk_window_new(GTK_WINDOW_TOPLEVEL)))) {
+  gtk_window_set_gravity(Toplevel(), GDK_GRAVITY_NORTH_WEST);
+  if (!parent || GTK_IS_WINDOW(parent)) SetWindowStyle(style, resizable, GTK_WINDOW(parent));
+  InstallGTKEventHandlers();
+  gtk_window_set_default_size(Toplevel(), Width(bounds_), Height(bounds_));
+  gtk_window_set_position(Toplevel(), GTK_WIN_POS_CENTER_ON_PARENT);
+  g_object_set_data(G_OBJECT(Toplevel()), kUserDataKey, this);
+  util_SetLastLabel(nullptr);
+}
+
+void UnixWindow::SetWindowStyle(const ID& style, bool resizable, GtkWindow* parent) {
+  if (style == Window::kStyle_ModalWindow || style == Window::kStyle_FloatingWindow) {
+    gtk_window_set_modal(Toplevel(), style == Window::kStyle_ModalWindow);
+    gtk_window_set_type_hint(Toplevel(), GDK_WINDOW_TYPE_HINT_DIALOG);
+    gtk_window_set_transient_for(Toplevel(), ChooseTransientParent(parent));
+  }
+  gtk_window_set_resizable(Toplevel(), resizable);
+  SetActiveWindow(Toplevel());
+}
+
+void UnixWindow::InstallGTKEventHandlers() {
+  GtkWidget* window = GetWindowRef();
+  connections_.emplace_back(window, "event",
+                            [this](GdkEvent* event) { return GenericEventHandler(*event); });
+  connections_.emplace_back(window, "realize", [window] {
+    gdk_window_set_decorations(gtk_widget_get_window(window), kDecorations);
+  });
+  // Always consumed, or GTK would destroy the window under its owner.
+  connections_.emplace_back(window, "delete-event", [this] {
+    IgnoringErrors([this] { ActivateCancelOrDefault(); });
+    return true;
+  });
+  // Only keys that no widget wanted arrive after the default handler, which also deals with Return.
+  const auto on_key = [this](GdkEventKey* key) {
+    if (key->keyval == GDK_Escape) ActivateCancelOrDefault();
+    return false;
+  };
+  connections_.emplace_back(window, "key-press-event", on_key,
+                            SignalConnection::Order::kAfterDefault);
+}
+
+bool UnixWindow::GenericEventHandler(const GdkEvent& event) {
+  if (event.type == GDK_MAP) awaiting_map_ = false;
+  return being_deleted_;
+}
+
+void UnixWindow::ActivateCancelOrDefault() {
+  const Held<Window> window(GetEventTarget());
+  if (Item* cancel = window->GetCancelItem()) {
+    ActivateIfEnabled(*cancel, true);
+  } else if (Item* default_item = window->GetDefaultItem()) {
+    ActivateIfEnabled(*default_item, false);
+  }
+}
+
+GtkWindow* UnixWindow::GetActiveWindow() { return sActiveWindow; }
+
+void UnixWindow::SetActiveWindow(GtkWindow* window) {
+  sActiveWindow = window;
+  // It may be one of the host's windows, which go without telling us.
+  sActiveWindowWatch = window
+                           ? SignalConnection(window, "destroy", [] { SetActiveWindow(nullptr); })
+                           : SignalConnection();
+  if (GtkWindow* application = UnixEnvironment::GetAppWindow()) {
+    g_object_set_data(G_OBJECT(application), kActiveWindowKey, window);
+  }
+}
+
+void UnixWindow::ActivateWindowOf(GtkWidget* widget) {
+  GtkWidget* toplevel = gtk_widget_get_toplevel(widget);
+  if (GTK_IS_WINDOW(toplevel)) SetActiveWindow(GTK_WINDOW(toplevel));
+}
+
+void UnixWindow::SetAtkAlertRole() {
+  atk_object_set_role(gtk_widget_get_accessible(GetWindowRef()), ATK_ROLE_ALERT);
+}
+
+void UnixWindow::PreDeletion() {
+  IgnoringErrors([this] {
+    EventInfo info(kEvent_Destroy, GetEventTarget());
+    GetEventTarget()->DispatchEvent(info);
+  });
+  being_deleted_ = true;
+}
+
+void UnixWindow::Teardown() {
+  SetActiveWindow(gtk_window_get_transient_for(Toplevel()));
+  g_object_set_data(G_OBJECT(Toplevel()), kUserDataKey, nullptr);
+  connections_.clear();
+  gtk_widget_destroy(GetWindowRef());
+}
+
+bool UnixWindow::HasRect(const ID& id) const {
+  return id == Window::kRect_ContentBounds || id == Window::kRect_FrameBounds;
+}
+
+void UnixWindow::SetRect(const ID& id, const NRect& rect) {
+  if (!HasRect(id)) throw InvalidID(id);
+  if (being_deleted_) return;
+  bounds_ = RectAt(rect.left, rect.top, std::clamp(Width(rect), 1, kMaxWidgetExtent),
+                   std::clamp(Height(rect), 1, kMaxWidgetExtent));
+  const NPoint position = MoveTo({rect.left, rect.top});
+  gtk_window_resize(Toplevel(), Width(bounds_), Height(bounds_));
+  ReportSizeToHost();
+  if (first_placement_) CenterIfOutOfPlace(position);
+}
+
+// Returns where the window went.
+NPoint UnixWindow::MoveTo(const NPoint& position) {
+  gtk_window_move(Toplevel(), WrappingAdd(position.h, frame_offset_.h),
+                  WrappingAdd(position.v, frame_offset_.v));
+  // A mapped window reports its old place until the window manager has answered.
+  if (!first_placement_ || gtk_widget_get_mapped(GetWindowRef())) return position;
+  NPoint actual{};
+  gtk_window_get_position(Toplevel(), &actual.h, &actual.v);
+  if (actual != position) {
+    frame_offset_ = {WrappingSub(position.h, actual.h), WrappingSub(position.v, actual.v)};
+  }
+  return actual;
+}
+
+void UnixWindow::ReportSizeToHost() {
+  GObject* object = G_OBJECT(Toplevel());
+  if (auto resize = reinterpret_cast<HostResizeProc>(g_object_get_data(object, kResizeProcKey))) {
+    const GtkAllocation& allocation = GetWindowRef()->allocation;
+    GdkRectangle bounds{allocation.x, allocation.y, Width(bounds_), Height(bounds_)};
+    resize(GetWindowRef(), g_object_get_data(object, kResizeArgumentKey), &bounds);
+  } else {
+    g_object_set_data(object, kWidthKey, GINT_TO_POINTER(Width(bounds_)));
+    g_object_set_data(object, kHeightKey, GINT_TO_POINTER(Height(bounds_)));
+  }
+}
+
+void UnixWindow::CenterIfOutOfPlace(const NPoint& position) {
+  gtk_widget_realize(GetWindowRef());
+  GdkScreen* screen = gtk_window_get_screen(Toplevel());
+  const int spare_width = gdk_screen_get_width(screen) - Width(bounds_);
+  const int spare_height = gdk_screen_get_height(screen) - Height(bounds_);
+  const bool on_screen = position.h <= spare_width && position.v <= spare_height;
+  if (on_screen && IsShown(UnixEnvironment::GetAppWindow())) return;
+  gtk_window_move(Toplevel(), std::max(0, spare_width / 2), std::max(0, spare_height / 2));
+  first_placement_ = false;
+}
+
+void UnixWindow::GetRect(const ID& id, NRect& rect) const {
+  if (!HasRect(id)) throw InvalidID(id);
+  NPoint position{};
+  gtk_window_get_position(Toplevel(), &position.h, &position.v);
+  rect = RectAt(position.h, position.v, Width(bounds_), Height(bounds_));
+}
+
+void UnixWindow::LocalToScreenPoint(NPoint& point) const {
+  point = {WrappingAdd(point.h, bounds_.left), WrappingAdd(point.v, bounds_.top)};
+}
+
+void UnixWindow::ScreenToLocalPoint(NPoint& point) const {
+  point = {WrappingSub(point.h, bounds_.left), WrappingSub(point.v, bounds_.top)};
+}
+
+void UnixWindow::SetText(const ID& id, const std::wstring& text) {
+  if (!HasText(id)) throw InvalidID(id);
+  SetTitle(text);
+}
+
+void UnixWindow::GetText(const ID& id, std::wstring& text) const {
+  if (!HasText(id)) throw InvalidID(id);
+  text = TextFromUTF8(gtk_window_get_title(Toplevel()));
+}
+
+void UnixWindow::SetTitle(const std::wstring& title) {
+  gtk_window_set_title(Toplevel(), AutoUTF8String(title).c_str());
+}
+
+void UnixWindow::SetDefaultItem(Item* item) {
+  GtkWidget* widget = item->GetPlatformItem()->Control();
+  gtk_widget_set_can_default(widget, true);
+  // GTK forgets a default widget that goes only if it is inside the window.
+  if (gtk_widget_is_ancestor(widget, GetWindowRef())) gtk_window_set_default(Toplevel(), widget);
+}
+
+Status UnixWindow::SetVisibility(bool visible) {
+  if (visible) {
+    Show();
+  } else {
+    Hide();
+  }
+  return kStatus_Done;
+}
+
+void UnixWindow::Show() {
+  if (being_deleted_ || IsVisible()) return;
+  awaiting_map_ = true;
+  gtk_widget_show(GetWindowRef());
+  // Not gtk_widget_show_now, which waits for ever if a callback hides or destroys the window.
+  while (awaiting_map_ && IsVisible()) gtk_main_iteration();
+}
+
+void UnixWindow::Update() {
+  if (GdkWindow* window = gtk_widget_get_window(GetWindowRef())) {
+    gdk_window_process_updates(window, true);
+  }
+  while (gtk_events_pending()) gtk_main_iteration_do(false);
+  gtk_main_iteration_do(false);
+}
+
+void UnixWindow::GotoNextFocusItem(bool forward) {
+  const Held<Window> window(GetEventTarget());
+  if (!window || in_traversal_) return;
+  const ScopedFlag traversing(in_traversal_);
+  const Held<Item> focused(window->GetFocusChain(true).GetCurrentItem());
+  if (focused && focused->SetFocus(false) != kStatus_Done) {
+    focused->SetFocus(true);
+    return;
+  }
+  CyclicFocusChainIterator candidate;
+  window->FindFocusCandidate(forward, candidate);
+  if (!candidate.IsDone()) window->SetCurrentFocus(*candidate);
+}
+
+void UnixWindow::SuspendResumeFocus(bool suspend) {
+  const FocusChain& chain = GetEventTarget()->GetFocusChain(false);
+  if (suspend) {
+    if (suspended_focus_item_) return;
+    suspended_focus_item_ = chain.GetCurrentItem();
+    if (suspended_focus_item_) suspended_focus_item_->GetPlatformItem()->SuspendFocus();
+    return;
+  }
+  const Held<Item> item(std::exchange(suspended_focus_item_, nullptr).get());
+  if (!chain.Contains(item.get())) return;
+  item->SetItemFocus(true);
+  item->GetPlatformItem()->ResumeFocus();
+}
+
+}  // namespace ZEL

@@ -1,0 +1,89 @@
+#pragma once
+
+#include <gtk/gtk.h>
+
+#include <string>
+#include <vector>
+
+#include "zel/source/common/Window.h"
+#include "zel/source/unix/GLibHolders.h"
+#include "zel/source/unix/SignalConnection.h"
+
+namespace ZEL {
+
+// The GTK half of a window: one top-level GtkWindow, which only its owner destroys.
+class UnixWindow : public WindowImp {
+ public:
+  // A parent that is not a GtkWindow leaves the window without any style.
+  UnixWindow(const ID& style, bool resizable, GtkWidget* parent);
+
+  // The window that a new dialog without a parent belongs to: the one last made or clicked in.
+  static GtkWindow* GetActiveWindow();
+  static void SetActiveWindow(GtkWindow* window);
+  static void ActivateWindowOf(GtkWidget* widget);
+
+  GtkWidget* GetWindowRef() const override { return widget_.get(); }
+  void SetAtkAlertRole();
+
+  void PreDeletion() override;
+  void Teardown() override;
+
+  // Content and frame are treated alike. The first placement may centre the window instead.
+  void SetRect(const ID& id, const NRect& rect) override;
+  void GetRect(const ID& id, NRect& rect) const override;
+  bool HasRect(const ID& id) const override;
+  void LocalToScreenPoint(NPoint& point) const override;
+  void ScreenToLocalPoint(NPoint& point) const override;
+
+  void SetText(const ID& id, const std::wstring& text) override;
+  void GetText(const ID& id, std::wstring& text) const override;
+  bool HasText(const ID& id) const override { return id == VisualObject::kText_Title; }
+  void SetTitle(const std::wstring& title) override;
+  void SetFont(FontRef) override {}
+
+  void SetDefaultItem(Item* item) override;
+
+  // Showing returns once the window is on the screen.
+  Status SetVisibility(bool visible) override;
+  bool IsVisible() const override { return gtk_widget_get_visible(GetWindowRef()); }
+
+  void Invalidate() override {}
+  void InvalidateRect(const NRect&) override {}
+  void Update() override;
+
+  // Moves the focus along the toolkit's chain. The Tab key follows GTK's order instead.
+  void GotoNextFocusItem(bool forward);
+  // Keeps the focused item from committing when the focus leaves it, and gives the focus back.
+  void SuspendResumeFocus(bool suspend);
+
+ protected:
+  GtkWindow* Toplevel() const { return GTK_WINDOW(GetWindowRef()); }
+  void Show();
+  void Hide() { gtk_widget_hide(GetWindowRef()); }
+
+ private:
+  static constexpr int32_t kInitialPosition = 50;
+  static constexpr int32_t kInitialExtent = 400;
+
+  void SetWindowStyle(const ID& style, bool resizable, GtkWindow* parent);
+  void InstallGTKEventHandlers();
+
+  NPoint MoveTo(const NPoint& position);
+  void ReportSizeToHost();
+  void CenterIfOutOfPlace(const NPoint& position);
+
+  bool GenericEventHandler(const GdkEvent& event);
+  void ActivateCancelOrDefault();
+
+  const OwnedWidget widget_;
+  std::vector<SignalConnection> connections_;
+  NRect bounds_ = RectAt(kInitialPosition, kInitialPosition, kInitialExtent, kInitialExtent);
+  NPoint frame_offset_{};  // What GTK takes off a position that we ask for.
+  Weak<Item> suspended_focus_item_;
+  bool first_placement_ = true;
+  bool awaiting_map_ = false;
+  bool being_deleted_ = false;
+  bool in_traversal_ = false;
+};
+
+}  // namespace ZEL
