@@ -10,6 +10,13 @@ namespace ZEL {
 
 class Image;
 
+// What an image's handles are.
+enum : uint32_t {
+  kImageFormat_ClientDrawn = 1,  // Any pointers; a handler of kEvent_DrawImageState draws them.
+  kImageFormat_Pixbuf = 4,       // GdkPixbufs, which the image references and draws.
+  kImageFormat_AlternatePixbuf = 5,
+};
+
 // The platform half of an image. It fills and empties the state map.
 class ImageImp {
  public:

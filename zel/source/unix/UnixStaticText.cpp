@@ -1,0 +1,69 @@
+#include "zel/source/unix/UnixStaticText.h"
+
+#include <cstring>
+
+#include "zel/source/common/Window.h"
+#include "zel/source/unix/AutoUTF8String.h"
+#include "zel/source/unix/UnixUtilities.h"
+
+namespace ZEL {
+namespace {
+
+float AlignmentFor(GtkJustification justification) {
+  if (justification == GTK_JUSTIFY_CENTER) return 0.5f;
+  return justification == GTK_JUSTIFY_RIGHT ? 1 : 0;
+}
+
+}  // namespace
+
+UnixStaticText::UnixStaticText(UnixItem* parent, const NRect& bounds, const std::wstring& text,
+                               const TextStyle& style)
+    : UnixTextControl(parent) {
+  Place(gtk_label_new(""), bounds);
+  gtk_label_set_line_wrap(Label(), true);
+  if (!style.justification) gtk_misc_set_alignment(GTK_MISC(Control()), 0, 0);
+  Initialize(text, style);
+  ConnectSignal(Control(), "mnemonic-activate", &UnixStaticText::Do_mnemonic_activated);
+  util_SetLastLabel(Control());
+}
+
+void UnixStaticText::Show(const char* utf8) {
+  gtk_label_set_text_with_mnemonic(Label(), KIVUnixGetMnemonic(utf8).c_str());
+}
+
+std::wstring UnixStaticText::ShownText() const { return TextFromUTF8(gtk_label_get_text(Label())); }
+
+void UnixStaticText::Justify(GtkJustification justification) {
+  gtk_label_set_justify(Label(), justification);
+  // That only lines the rows up with each other. The block is placed by the alignment, which GTK
+  // applies to the text's real width only if the label has a width in characters.
+  g_object_set(Label(), "xalign", AlignmentFor(justification), "width-chars", 1, nullptr);
+}
+
+void UnixStaticText::Underline() {
+  const std::string pattern(std::strlen(gtk_label_get_text(Label())), '_');
+  gtk_label_set_pattern(Label(), pattern.c_str());
+}
+
+bool UnixStaticText::Do_mnemonic_activated() {
+  Window* window = GetItem()->GetWindow();
+  Item* next = window ? window->GetFocusChain(true).GetNextItemRelativeTo(GetItem()) : nullptr;
+  if (next && !dynamic_cast<Pane*>(next)) {
+    next->GetPlatformItem()->SetItemFocus(true);
+  } else {
+    FocusNextWidget();
+  }
+  return true;
+}
+
+// GTK can only go on from the widget that has the focus, so the label takes it for a moment.
+void UnixStaticText::FocusNextWidget() {
+  const ObjectRef<GtkWindow> window = Retain(Toplevel());
+  if (!window) return;
+  gtk_widget_set_can_focus(Control(), true);
+  gtk_window_set_focus(window.get(), Control());
+  if (!IsDestroyed()) gtk_widget_child_focus(GTK_WIDGET(window.get()), GTK_DIR_TAB_FORWARD);
+  gtk_widget_set_can_focus(Control(), false);
+}
+
+}  // namespace ZEL
