@@ -111,9 +111,7 @@ WRErr GetSuiteProcs(WRSuite* suite, const void** table) {
 }
 
 WRErr GetPluginPath(WRPlugin* plugin, char* path) {
-  if (!plugin || plugin->path.size() >= kWRPathBufferSize) return kWRErr_BadParameter;
-  std::strcpy(path, plugin->path.c_str());
-  return kWRErr_None;
+  return plugin ? CopyPath(plugin->path, path) : kWRErr_BadParameter;
 }
 
 // This host loads every plug-in itself.

@@ -1,5 +1,6 @@
 #include "host/library/Host.h"
 
+#include <filesystem>
 #include <stdexcept>
 
 namespace KIVHost {
@@ -14,6 +15,8 @@ Host::Host() {
   sCurrent = this;
   ProvideArchitectureSuites();
   ProvideInitSuites();
+  ProvideFileSuites();
+  ProvideGlossaSuites();
 }
 
 Host::~Host() { sCurrent = nullptr; }
@@ -23,7 +26,11 @@ Host& Host::Current() {
   return *sCurrent;
 }
 
-WRPlugin& Host::Load(const std::string& path) { return plugins_.emplace_back(OpenPlugin(path)); }
+WRPlugin& Host::Load(const std::string& path) {
+  WRPlugin& plugin = plugins_.emplace_back(OpenPlugin(path));
+  AddFilesOf(std::filesystem::path(plugin.path).parent_path());
+  return plugin;
+}
 
 WRPlugin& Host::AddPlugin(const std::string& path, WRPlugin::Entry entry) {
   return plugins_.emplace_back(WRPlugin{.path = path, .entry = std::move(entry)});

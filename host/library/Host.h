@@ -5,11 +5,13 @@
 #include <set>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "host/library/Plugin.h"
 #include "host/library/SuiteList.h"
 #include "kiv/KIVHostInitSuite.h"
-#include "kiv/WRSuites.h"
+#include "kiv/VTGlossaSuites.h"
+#include "kiv/WRFileSuites.h"
 
 namespace KIVHost {
 
@@ -31,7 +33,7 @@ class Host {
 
   static Host& Current();
 
-  // Throws as OpenPlugin does.
+  // Throws as OpenPlugin does. The files beside the plug-in join the list of plug-in files.
   WRPlugin& Load(const std::string& path);
   // A plug-in that is part of this program. `path` only gives it a name.
   WRPlugin& AddPlugin(const std::string& path, WRPlugin::Entry entry = {});
@@ -51,10 +53,14 @@ class Host {
 
   SuiteList suites;
   std::set<void*> blocks;  // allocated and not yet freed
+  int open_streams = 0;
+  int keyed_strings = 0;  // references not yet released
 
   std::string app_name = "KIV Host";
   uint32_t options = kKIVHostOptions_Default;
   StringLists strings = EnglishStrings();
+  std::vector<std::string> files;  // the paths among which KIV looks for resource files
+  WRPlugin* main_dictionary = nullptr;
 
   WRBasicSuite basic_suite{};
   WRAccessSuite access_suite{};
@@ -64,11 +70,20 @@ class Host {
   WRStringsSuite strings_suite{};
   KIVHostInitSuite init_suite{};
   KIVHostInitUnicodeSuite unicode_suite{};
+  WRFilesSuite files_suite{};
+  VTDataFilterSuite data_filter_suite{};
+  VTGlossaSuite glossa_suite{};
+  VTGlossaDictionarySuite dictionary_suite{};
+  GlossaHostInitSuite glossa_init_suite{};
 
  private:
   // Each fills its tables and adds them to `suites`.
   void ProvideArchitectureSuites();
   void ProvideInitSuites();
+  void ProvideFileSuites();
+  void ProvideGlossaSuites();
+
+  void AddFilesOf(const std::string& folder);
 
   std::list<WRPlugin> plugins_;
 };

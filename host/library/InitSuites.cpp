@@ -22,7 +22,7 @@ KIVBoolean GetIndexString(int16_t list, int16_t index, Char* buffer, int32_t max
   const StringLists& strings = Host::Current().strings;
   const auto found = strings.find({list, index});
   if (found == strings.end()) return false;
-  *std::ranges::transform(found->second.substr(0, maximum), buffer, Recode<Char, char16_t>).out = 0;
+  CopyRecoded(found->second, buffer, maximum);
   return true;
 }
 

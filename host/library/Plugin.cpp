@@ -2,6 +2,7 @@
 
 #include <dlfcn.h>
 
+#include <algorithm>
 #include <cstring>
 #include <filesystem>
 #include <stdexcept>
@@ -9,6 +10,7 @@
 
 #include "kiv/KIVExports.h"
 #include "kiv/VntResources.h"
+#include "kiv/WRSuites.h"
 
 namespace KIVHost {
 namespace {
@@ -23,13 +25,6 @@ struct PropertyHeader {
   int32_t id;
   uint32_t length;
 };
-
-// Empty when the plug-in has none.
-std::string_view PropertyList(void* module) {
-  void* resource = VntFindResource(module, kWRPropertyListID, kWRPropertyListType, nullptr);
-  const auto* list = static_cast<const char*>(VntLoadResource(module, resource));
-  return list ? std::string_view(list, VntSizeofResource(module, resource)) : std::string_view();
-}
 
 std::string EntryName(std::string_view list) {
   for (size_t offset = kListHeaderSize; offset + sizeof(PropertyHeader) <= list.size();) {
@@ -46,6 +41,18 @@ std::string EntryName(std::string_view list) {
 
 }  // namespace
 
+std::string_view FindResource(void* module, const char* type, int32_t id) {
+  void* resource = VntFindResource(module, id, type, nullptr);
+  const auto* bytes = static_cast<const char*>(VntLoadResource(module, resource));
+  return {bytes, bytes ? static_cast<size_t>(std::max(VntSizeofResource(module, resource), 0)) : 0};
+}
+
+WRErr CopyPath(const std::string& path, char* buffer) {
+  if (path.size() >= kWRPathBufferSize) return kWRErr_BadParameter;
+  std::strcpy(buffer, path.c_str());
+  return kWRErr_None;
+}
+
 WRPlugin OpenPlugin(const std::string& path) {
   if (!std::filesystem::exists(path)) throw std::runtime_error(path + ": no such file");
 
@@ -54,7 +61,8 @@ WRPlugin OpenPlugin(const std::string& path) {
   void* module = dlopen(fullPath.c_str(), RTLD_NOW | RTLD_LOCAL);
   if (!module) throw std::runtime_error(path + " is not a plug-in (" + dlerror() + ")");
 
-  const std::string name = EntryName(PropertyList(module)).c_str();
+  const std::string name =
+      EntryName(FindResource(module, kWRPropertyListType, kWRPropertyListID)).c_str();
   const auto entry = reinterpret_cast<decltype(&un_main)>(dlsym(module, name.c_str()));
   if (!entry) throw std::runtime_error(path + " is not a plug-in (it exports no " + name + ")");
   return {.path = fullPath, .entry = entry, .module = module};

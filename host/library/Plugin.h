@@ -1,7 +1,9 @@
 #pragma once
 
 #include <functional>
+#include <map>
 #include <string>
+#include <string_view>
 
 #include "kiv/WRPlugin.h"
 
@@ -13,7 +15,8 @@ struct WRPlugin {
   Entry entry;
   void* module = nullptr;  // of dlopen; it also serves as the plug-in's resource file
   void* globals = nullptr;
-  int kept_loaded = 0;  // accesses not yet released
+  int kept_loaded = 0;                                    // accesses not yet released
+  std::map<std::string, std::u16string> dictionary = {};  // keyed strings, by path
 };
 
 namespace KIVHost {
@@ -22,5 +25,11 @@ namespace KIVHost {
 // no property list, `un_main`. Throws std::runtime_error with a line for the user. The file stays
 // mapped for good.
 WRPlugin OpenPlugin(const std::string& path);
+
+// The bytes of a resource, from the module's own `_local...` exports; empty when there is none.
+std::string_view FindResource(void* module, const char* type, int32_t id);
+
+// Writes a path into one of KIV's buffers, unless it is too long.
+WRErr CopyPath(const std::string& path, char* buffer);
 
 }  // namespace KIVHost

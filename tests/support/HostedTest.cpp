@@ -21,5 +21,7 @@ void UnstartedTest::TearDown() {
   if (!stopped_) Stop();
   EXPECT_EQ(host_.suites.CountAcquisitions(), 0) << "host suites were not released";
   EXPECT_EQ(host_.blocks.size(), 0u) << "host blocks were not freed";
+  EXPECT_EQ(host_.open_streams, 0);
+  EXPECT_EQ(host_.keyed_strings, 0);
   EXPECT_EQ(kiv_->kept_loaded, 0);
 }

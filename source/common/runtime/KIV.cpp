@@ -90,6 +90,7 @@ void KIV::Startup() {
   GetDefaultLanguageCode(plugin_);
   InitPlatform();
   ResetScreenRes();
+  AddCustomResources();
   MakeCachedPictures();
 }
 
@@ -114,6 +115,7 @@ void KIV::ReadHostStartupData() {
 }
 
 void KIV::Shutdown() {
+  custom_resources.reset();
   if (kept_loaded_access_) sWRAccess->ReleasePlugin(std::exchange(kept_loaded_access_, nullptr));
   units_table_.reset();
   FreePlatform();
@@ -156,6 +158,7 @@ void KIV::GetIndexString(WRPlugin* plugin, int16_t listID, int16_t index, KIVUIS
     }
   }
   KIVPlatformUtils::GetIndexString(plugin, listID, index, out);
+  GetStringFromGlossa(plugin, out);
 }
 
 void KIV::AcquireVEKSuites() { AcquireSuites(gVEKSuites, false); }

@@ -13,6 +13,9 @@
 class KIVCachedPicture;
 class KIVIcon;
 
+class KIVCustomResourceList;
+class KIVStoredResourcePool;
+
 // The dialog manager's process-wide state, from "Startup" to "Shutdown".
 class KIV : Trellis::NoCopy {
  public:
@@ -72,6 +75,8 @@ class KIV : Trellis::NoCopy {
 
   // Asks the host, then the platform. A miss leaves `out` as it is.
   static void GetIndexString(WRPlugin* plugin, int16_t listID, int16_t index, KIVUIString& out);
+  // Replaces a keyed literal by its localised text. Defined with Glossa.
+  static void GetStringFromGlossa(WRPlugin* plugin, KIVUIString& text);
   static void AcquireVEKSuites();
 
   static bool IsKIVHandledKey(char key);
@@ -88,6 +93,7 @@ class KIV : Trellis::NoCopy {
 
   // Defined by the platform.
   WRErr InitPlatform();
+  void AddCustomResources();  // the library's own
   WRErr FreePlatform();
   void ActivateAllFloatingDialogsWithoutChecking(bool activate);
   void SetHostWindow(struct _GtkWidget* window);
@@ -108,6 +114,10 @@ class KIV : Trellis::NoCopy {
   KIVHostAppContextProcs app_context_procs{};
   KIVResourceAccessProcs resource_access_procs{};
   LastError last_error;
+
+  // Made by the resource layer at first use.
+  std::shared_ptr<KIVCustomResourceList> custom_resources;
+  std::shared_ptr<KIVStoredResourcePool> stored_resources;
 
  private:
   void ReadHostStartupData();
