@@ -1,0 +1,99 @@
+#include <gmock/gmock.h>
+
+#include <tuple>
+
+#include "tests/source/common/suites/drawing/CanvasTest.h"
+#include "tests/support/PNGFile.h"
+
+namespace {
+
+using testing::FieldsAre;
+using testing::IsNull;
+using testing::NotNull;
+
+class IconSuiteTest : public CanvasTest {
+ protected:
+  // The icon's type, width, height, data and whether a handler supplied it. It is then destroyed.
+  auto Take(KIVIconRef icon) {
+    const std::tuple facts(icons_->GetType(icon), icons_->GetWidth(icon), icons_->GetHeight(icon),
+                           icons_->GetData(icon), icons_->IsFromResource(icon));
+    icons_->Destroy(icon);
+    return facts;
+  }
+
+  static auto IsPicture(int32_t width, int32_t height) {
+    return FieldsAre(kKIVIconType_Image, width, height, NotNull(), false);
+  }
+  static auto IsEmpty() { return FieldsAre(kKIVIconType_Image, 0, 0, IsNull(), false); }
+
+  WRPlugin* const pictures_ = &host_.Load(PICTURE_PLUGIN);
+};
+
+TEST_F(IconSuiteTest, OwnsAnImageOnlyWhenMadeFromIt) {
+  const KIVImageRef image = images_->Create(20, 10, 0);
+  EXPECT_THAT(Take(icons_->Create(kKIVIconType_Image, 1, 2, image)), FieldsAre(5, 1, 2, image, 0));
+  EXPECT_THAT(Take(icons_->CreateFromImage(image)), FieldsAre(5, 20, 10, image, 0));
+  EXPECT_EQ(images_->GetWidth(image), 0);
+
+  EXPECT_EQ(icons_->CreateFromImage(image), nullptr);
+  EXPECT_EQ(icons_->Create(3, 16, 16, nullptr), nullptr);
+  EXPECT_THAT(Take(nullptr), FieldsAre(kKIVIconType_Unknown, 0, 0, IsNull(), false));
+}
+
+TEST_F(IconSuiteTest, DrawsOnlyALiveImage) {
+  const KIVIconRef owner = icons_->GetFromResource(pictures_, nullptr, 7, 0);
+  const auto image = static_cast<KIVImageRef>(icons_->GetData(owner));
+  const KIVIconRef borrower = icons_->Create(kKIVIconType_Image, 2, 1, image);
+  const KIVIconRef other_type = icons_->Create(3, 2, 1, image);
+  char no_image = 0;
+  const KIVIconRef impostor = icons_->Create(kKIVIconType_Image, 2, 1, &no_image);
+  const auto ink_of = [&](KIVIconRef icon) {
+    draw_->DrawIcon(drawer_, icon, Point({}));
+    return Width(TakeInk());
+  };
+  EXPECT_EQ(ink_of(borrower), 2);
+  EXPECT_EQ(ink_of(other_type), 0);
+  EXPECT_EQ(ink_of(impostor), 0);
+
+  images_->Destroy(image);  // a client's mistake
+  for (const KIVIconRef icon : {owner, borrower, other_type, impostor}) {
+    EXPECT_EQ(ink_of(icon), 0);
+    icons_->Destroy(icon);
+  }
+}
+
+TEST_F(IconSuiteTest, ReadsAPluginsResourceByIdOrName) {
+  EXPECT_THAT(Take(icons_->GetFromResource(pictures_, nullptr, 5, 2)), IsPicture(2, 1));
+  EXPECT_THAT(Take(icons_->GetFromResource(pictures_, "logo", 1, 0)), IsPicture(2, 1));
+  EXPECT_THAT(Take(Suite<KIVIconSuite1>(kKIVIconSuite, 1)->GetFromResource_V1(pictures_, 6, 1)),
+              IsPicture(2, 1));
+  for (const int32_t missing : {8, -7, INT32_MIN}) {
+    EXPECT_THAT(Take(icons_->GetFromResource(pictures_, "other", missing, 0)), IsEmpty());
+  }
+  EXPECT_THAT(Take(icons_->GetFromResource(client_, "logo", 7, 0)), IsEmpty());
+  EXPECT_THAT(Take(icons_->GetFromResource(nullptr, "logo", 7, 0)), IsEmpty());
+}
+
+TEST_F(IconSuiteTest, PicturesArePlacedFromTheBoundsWhateverTheOrigin) {
+  const KIVIconRef icon = icons_->GetFromResource(pictures_, "", 7, 0);
+  const auto image = static_cast<KIVImageRef>(icons_->GetData(icon));
+  const KIVPoint point = {4, 5};
+  const KIVRect rect = {0, 0, 11, 11};
+  const std::function<void()> ways[] = {
+      [&] { draw_->DrawKIVImage(drawer_, image, &point); },
+      [&] { draw_->DrawKIVImageCentered(drawer_, image, &rect); },
+      [&] { draw_->DrawIconCentered(drawer_, icon, &rect); },
+      [&] { draw_->DrawRecoloredIcon(drawer_, icon, &point, kKIVRecolor_Disabled); },
+      [&] { draw_->DrawResPicture(drawer_, pictures_, 7, &point); },
+      [&] { draw_->DrawRecoloredResPictureCentered(drawer_, pictures_, 7, &rect, 1); },
+  };
+  draw_->SetOrigin(drawer_, Point({30, 30}));
+  for (const auto& draw : ways) {
+    draw();
+    EXPECT_EQ(Pixel(14, 25), kBlue);
+    EXPECT_EQ(TakeInk(), (KIVRect{14, 25, 16, 26}));
+  }
+  icons_->Destroy(icon);
+}
+
+}  // namespace
