@@ -2,9 +2,29 @@
 
 #include <utility>
 
+#include "framework/Shell.h"
+#include "kiv/KIVIconSuite.h"
 #include "source/common/drawing/DrawingPlatform.h"
 #include "source/common/drawing/KIVPNGDataHandler.h"
 #include "source/common/runtime/KIV.h"
+#include "source/kivresource/KIVCustomResourceList.h"
+
+namespace {
+
+void setImageProc(KIVIconRef icon_ref, KIVImageRef image_ref) noexcept {
+  Trellis::CatchAndDrop([&] {
+    auto& icon = Trellis::ReferenceFromAPIRef<KIVIcon>(icon_ref);
+    icon.SetImage(&Trellis::ReferenceFromAPIRef<KIVImage>(image_ref));
+  });
+}
+
+KIVItemRef getItemProc(KIVIconRef icon) noexcept {
+  return Trellis::FindLive<KIVIcon>(icon) ? KIVIcon::GetItem() : nullptr;
+}
+
+constexpr KIVIconResourceProcs kResourceProcs = {setImageProc, getItemProc};
+
+}  // namespace
 
 OwnedRef<KIVIcon> KIVIcon::Create(KIVIconType type, int32_t width, int32_t height, void* data) {
   OwnedRef<KIVIcon> icon = DrawingPlatform::NewIcon();
@@ -54,8 +74,28 @@ void KIVIcon::Teardown() {
 
 void KIVIcon::Load(WRPlugin* plugin, int32_t id, const char* name) {
   owns_data_ = true;
+  // The handler has the icon's reference, and could have destroyed it.
+  if (InitFromCustomResource(plugin, id, name) || IsDestroyed()) return;
   if (InitFromPNGResource(plugin, id, name) || InitFromBitmapResource(plugin, id, name)) return;
   InitFromIconResource(plugin, id, name);
+}
+
+bool KIVIcon::InitFromCustomResource(WRPlugin* plugin, int32_t id, const char* name) {
+  if (!FindIconResource(plugin, id, name)) return false;
+  type_ = kKIVIconType_Image;
+  from_resource_ = true;
+  TakeSizeFromImage();
+  return true;
+}
+
+bool KIVIcon::FindIconResource(WRPlugin* plugin, int32_t id, const char* name) {
+  const auto registry = KIVCustomResourceList::Current();
+  if (!registry) return false;
+  KIVCustomResource* const handler =
+      registry->FindForResource(plugin, kKIVResourceType_Icon, id, name, nullptr);
+  return handler &&
+         registry->CallCustomResource(handler, plugin, kKIVResourceType_Icon, id, name, GetAPIRef(),
+                                      &kResourceProcs, kKIVSelector_ReadResource) == kWRErr_None;
 }
 
 bool KIVIcon::InitFromPNGResource(WRPlugin* plugin, int32_t id, const char* name) {

@@ -47,6 +47,8 @@ class KIVIcon : public DrawingObject<KIVIconRef> {
 
  private:
   void Load(WRPlugin* plugin, int32_t id, const char* name);
+  bool InitFromCustomResource(WRPlugin* plugin, int32_t id, const char* name);
+  bool FindIconResource(WRPlugin* plugin, int32_t id, const char* name);
   bool InitFromPNGResource(WRPlugin* plugin, int32_t id, const char* name);
   void TakeSizeFromImage();
 

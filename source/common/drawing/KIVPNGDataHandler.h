@@ -4,6 +4,7 @@
 #include <span>
 #include <vector>
 
+#include "kiv/KIVCustomResourceSuite.h"
 #include "source/common/drawing/KIVImage.h"
 
 // Finds the PNG data of an icon and has it read. A platform's subclass says how to get at the bytes
@@ -22,4 +23,10 @@ class KIVPNGDataHandler {
   virtual std::span<const uint8_t> GetDataFromPNGResource(WRPlugin* plugin, int32_t id,
                                                           const char* name) = 0;
   virtual std::vector<uint8_t> ReadDataFromFile(const char* path) = 0;
+
+ private:
+  OwnedRef<KIVImage> GenerateFromPlatformResource(const KIVResourceLocationInfo& location,
+                                                  int32_t id, const char* name);
+  OwnedRef<KIVImage> GenerateFromRegisteredData(const KIVResourceLocationInfo& location);
+  OwnedRef<KIVImage> GenerateFromDataFile(const KIVResourceLocationInfo& location);
 };

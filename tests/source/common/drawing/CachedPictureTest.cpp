@@ -1,4 +1,7 @@
+#include "kiv/KIVCustomResourceSuite.h"
+#include "kiv/KIVIconSuite.h"
 #include "source/common/drawing/KIVCachedPicture.h"
+#include "source/common/runtime/KIV.h"
 #include "tests/support/HostedTest.h"
 
 namespace {
@@ -36,6 +39,34 @@ TEST_F(CachedPictureTest, NamesAreCutAndTerminated) {
   const char* name = nullptr;
   picture.GetPictureID(nullptr, &name);
   EXPECT_EQ(name, std::string(255, 'n'));
+}
+
+TEST_F(CachedPictureTest, AHandlerSeesTheLibrarysOwnPicturesAndTheItem) {
+  using Request = std::tuple<WRPlugin*, int32_t, KIVItemRef>;
+  std::vector<Request> requests;
+  client_->entry = [&](const char*, const char*, void* data) -> WRErr {
+    const auto& message = *static_cast<KIVCustomResourceMessage*>(data);
+    const auto get_item = static_cast<const KIVIconResourceProcs*>(message.procs)->getItemProc;
+    EXPECT_EQ(get_item(nullptr), nullptr);
+    requests.emplace_back(message.plugin, message.id,
+                          get_item(static_cast<KIVIconRef>(message.target)));
+    return kWRErr_None;
+  };
+  const KIVCustomResourceInfo format = {"Icons", 1, 0, nullptr, 0};
+  Suite<KIVCustomResourceSuite>(kKIVCustomResourceSuite, 3)
+      ->AddCustomResource(client_, kKIVResourceType_Icon, &format, nullptr);
+
+  const auto item = reinterpret_cast<KIVItemRef>(&requests);
+  KIVIcon::Create(client_, 5, "", item);
+  EXPECT_EQ(gKIV->GetPicture(KIV::kPicture_DialFace), nullptr);
+  for (const auto role :
+       {KIV::kPicture_SliderThumb, KIV::kPicture_Expanded, KIV::kPicture_Collapsed}) {
+    EXPECT_NE(gKIV->GetPicture(role), nullptr);
+  }
+  EXPECT_EQ(requests,
+            (std::vector<Request>{
+                {client_, 5, item}, {kiv_, 16000, {}}, {kiv_, 16094, {}}, {kiv_, 16095, {}}}));
+  client_->entry = nullptr;
 }
 
 }  // namespace

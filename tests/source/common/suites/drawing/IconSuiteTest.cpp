@@ -2,6 +2,7 @@
 
 #include <tuple>
 
+#include "kiv/KIVCustomResourceSuite.h"
 #include "tests/source/common/suites/drawing/CanvasTest.h"
 #include "tests/support/PNGFile.h"
 
@@ -26,6 +27,15 @@ class IconSuiteTest : public CanvasTest {
   }
   static auto IsEmpty() { return FieldsAre(kKIVIconType_Image, 0, 0, IsNull(), false); }
 
+  void Register(WRPlugin* plugin, int32_t id, const Bytes& png) {
+    ASSERT_EQ(
+        resources_->RegisterResourceData(kKIVPNGIconFormat, 1, plugin, id,
+                                         reinterpret_cast<const char*>(png.data()), png.size()),
+        kWRErr_None);
+  }
+
+  const KIVCustomResourceSuite* const resources_ =
+      Suite<KIVCustomResourceSuite>(kKIVCustomResourceSuite, 3);
   WRPlugin* const pictures_ = &host_.Load(PICTURE_PLUGIN);
 };
 
@@ -94,6 +104,80 @@ TEST_F(IconSuiteTest, PicturesArePlacedFromTheBoundsWhateverTheOrigin) {
     EXPECT_EQ(TakeInk(), (KIVRect{14, 25, 16, 26}));
   }
   icons_->Destroy(icon);
+}
+
+TEST_F(IconSuiteTest, RegisteredDataComesFirstAndALooseFileHidesTheResource) {
+  host_.files.push_back("/plug-ins/hidden.png");
+  EXPECT_THAT(Take(icons_->GetFromResource(pictures_, "hidden", 7, 0)), IsEmpty());
+
+  Register(pictures_, 7, PNGFile::Solid(16, 8).Write());
+  const KIVIconRef icon = icons_->GetFromResource(pictures_, "hidden", 7, 0);
+  EXPECT_EQ(images_->GetWidth(static_cast<KIVImageRef>(icons_->GetData(icon))), 16);
+  draw_->DrawIcon(drawer_, icon, Point({}));
+  EXPECT_EQ(CountPixels(canvas_, kRed), 16 * 8);
+  EXPECT_THAT(Take(icon), IsPicture(16, 8));
+
+  Register(kiv_, 7, PNGFile::Solid(4, 4).Write());
+  EXPECT_THAT(Take(icons_->GetFromResource(pictures_, "", -7, 0)), IsPicture(4, 4));
+}
+
+TEST_F(IconSuiteTest, ABadHeaderGivesAnEmptyIconAndBadPixelsABlankOne) {
+  Bytes bad_signature = PNGFile::Solid(1, 1).Write();
+  bad_signature[0] = 0;
+  int32_t id = 0;
+  for (const Bytes& png :
+       {bad_signature, PNGFile{.width = 16385}.Write(), PNGFile{.bit_depth = 3}.Write(),
+        PNGFile{.interlace = 2}.Write(), PNGFile{.color_type = 7}.Write()}) {
+    Register(client_, ++id, png);
+    EXPECT_THAT(Take(icons_->GetFromResource(client_, "", id, 0)), IsEmpty()) << id;
+  }
+  Register(client_, 100, PNGFile{.width = 3, .rows = Bytes(13, 9)}.Write());
+  EXPECT_THAT(Take(icons_->GetFromResource(client_, "", 100, 0)), IsPicture(3, 1));
+  draw_->DrawResPicture(drawer_, client_, 100, Point({}));
+  EXPECT_EQ(TakeInk(), KIVRect{});
+}
+
+TEST_F(IconSuiteTest, InAnExposeHandlerAlphaIsAllOrNothing) {
+  Register(client_, 100, PNGFile::Row({0xFF0000FF, 0x0000FF01, 0x00FF0000}).Write());
+  const KIVIconRef icon = icons_->GetFromResource(client_, "", 100, 0);
+  std::function<void()> paint = [&] { draw_->DrawIcon(drawer_, icon, Point({})); };
+  const auto on_expose = +[](std::function<void()>* paint) -> gboolean {
+    (*paint)();
+    return true;
+  };
+  g_signal_connect_swapped(canvas_, "expose-event", G_CALLBACK(on_expose), &paint);
+  gtk_widget_queue_draw(canvas_);
+  EXPECT_EQ(Pixel(10, 20), kRed);
+  EXPECT_EQ(Pixel(11, 20), kBlue);
+  EXPECT_EQ(Pixel(12, 20), kPaper);
+  g_signal_handlers_disconnect_by_data(canvas_, &paint);
+  EXPECT_THAT(Take(icon), IsPicture(3, 1));
+}
+
+TEST_F(IconSuiteTest, AHandlerIsAskedBeforeThePNGData) {
+  enum { kSupplies = 1, kForgets, kDestroysIcon, kFails = 7 };
+  KIVImageRef image = nullptr;
+  client_->entry = [&](const char*, const char*, void* data) -> WRErr {
+    const auto& message = *static_cast<KIVCustomResourceMessage*>(data);
+    const auto& procs = *static_cast<const KIVIconResourceProcs*>(message.procs);
+    const auto icon = static_cast<KIVIconRef>(message.target);
+    procs.setImageProc(icon, reinterpret_cast<KIVImageRef>(icon));
+    if (message.id == kForgets) return kWRErr_None;
+    procs.setImageProc(icon, image = images_->Create(30, 20, 0));
+    if (message.id == kSupplies) return kWRErr_None;
+    if (message.id == kDestroysIcon) icons_->Destroy(icon);
+    return kWRErr_BadParameter;
+  };
+  const KIVCustomResourceInfo format = {"Icons", 1, 0, nullptr, 0};
+  ASSERT_EQ(resources_->AddCustomResource(client_, kKIVResourceType_Icon, &format, nullptr), 0);
+  const auto load = [&](int32_t id) { return icons_->GetFromResource(pictures_, "logo", id, 0); };
+
+  EXPECT_THAT(Take(load(kSupplies)), FieldsAre(kKIVIconType_Image, 30, 20, NotNull(), true));
+  EXPECT_EQ(images_->GetWidth(image), 0);
+  EXPECT_THAT(Take(load(kForgets)), FieldsAre(kKIVIconType_Image, 0, 0, IsNull(), true));
+  EXPECT_THAT(Take(load(kFails)), IsPicture(2, 1));
+  EXPECT_EQ(load(kDestroysIcon), nullptr);
+  client_->entry = nullptr;
 }
 
 }  // namespace
