@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "framework/Shell.h"
+
 namespace KIVSpace {
 
 uint32_t ActionToMask(KIVAction action) {
@@ -39,8 +41,20 @@ void TimerTable::AbortTimer(KIVTimerID id, KIVAction action) {
 
 void TimerTable::CheckTimers(std::optional<KIVAction> action, Time now) {
   const std::vector<KIVTimerID> ids = TimerIDs();
-  if (action) AbortEach(ids, *action);
+  if (action) {
+    for (const KIVTimerID id : ids) AbortIfMatching(id, *action);
+  }
   for (const KIVTimerID id : ids) FireIfDue(id, now);
+}
+
+void TimerTable::AbortTimersFor(KIVAction action) {
+  for (const KIVTimerID id : TimerIDs())
+    Trellis::CatchAndDrop([&] { AbortIfMatching(id, action); });
+}
+
+void TimerTable::FireDueTimers() {
+  const Time now = Now();
+  for (const KIVTimerID id : TimerIDs()) Trellis::CatchAndDrop([&] { FireIfDue(id, now); });
 }
 
 void TimerTable::BaseDeleted(const CallbackTarget* target) {
@@ -90,12 +104,10 @@ std::vector<KIVTimerID> TimerTable::TimerIDs() const {
   return ids;
 }
 
-void TimerTable::AbortEach(const std::vector<KIVTimerID>& ids, KIVAction action) {
-  const uint32_t mask = ActionToMask(action);
-  for (const KIVTimerID id : ids) {
-    const Slot* slot = Find(id);
-    if (slot && !(*slot)->running && ((*slot)->abortMask & mask) != 0) AbortTimer(id, action);
-  }
+void TimerTable::AbortIfMatching(KIVTimerID id, KIVAction action) {
+  const Slot* slot = Find(id);
+  if (!slot || (*slot)->running) return;
+  if (((*slot)->abortMask & ActionToMask(action)) != 0) AbortTimer(id, action);
 }
 
 void TimerTable::FireIfDue(KIVTimerID id, Time now) {

@@ -37,8 +37,9 @@ class TimerTable {
   // made meanwhile, or whose procedure is running, are left alone. An exception from a client ends
   // the sweep; a timer whose procedure threw stays, and waits another delay.
   void CheckTimers(std::optional<KIVAction> action, Time now);
-  // The first half alone.
-  void AbortTimersFor(KIVAction action) { AbortEach(TimerIDs(), action); }
+  // The two halves for the main loop, where a client that throws must not hold up the others.
+  void AbortTimersFor(KIVAction action);
+  void FireDueTimers();
 
   // These two call no abort procedure. The table can be used again afterwards.
   void BaseDeleted(const CallbackTarget* target);
@@ -72,7 +73,7 @@ class TimerTable {
   // The slot that holds the timer, or null. Good until the next call into a client.
   Slot* Find(KIVTimerID id);
   std::vector<KIVTimerID> TimerIDs() const;
-  void AbortEach(const std::vector<KIVTimerID>& ids, KIVAction action);
+  void AbortIfMatching(KIVTimerID id, KIVAction action);
   void FireIfDue(KIVTimerID id, Time now);
   void FinishFiring(KIVTimerID id, bool again, Time now);
 

@@ -7,6 +7,8 @@
 #include "framework/Initializer.h"
 #include "framework/Shell.h"
 #include "source/common/interfaces/UserActionWatch.h"
+#include "source/common/runtime/KIVPlatformUtils.h"
+#include "source/common/runtime/PluginContexts.h"
 
 namespace KIVSpace {
 namespace {
@@ -45,7 +47,7 @@ class MainLoopTimerTable : public TimerTable {
   static gboolean S_timeout(gpointer data) {
     auto& table = *static_cast<MainLoopTimerTable*>(data);
     table.armed_for_.reset();
-    Trellis::CatchAndDrop([&] { table.CheckTimers(std::nullopt, table.Now()); });
+    Trellis::CatchAndDrop([&] { table.FireDueTimers(); });
     table.Reschedule();
     return FALSE;
   }
@@ -56,7 +58,12 @@ class MainLoopTimerTable : public TimerTable {
 };
 
 class ClassicTimerTable final : public MainLoopTimerTable {
-  Time Now() const override { return Time(g_get_monotonic_time()); }
+  Time Now() const override { return milliseconds(KIVPlatformUtils::Milliseconds()); }
+
+  void CallClient(CallbackTarget& target, const std::function<void()>& call) override {
+    const AppContext context(target.GetPluginRefInCallback());
+    call();
+  }
 };
 
 class ToolkitTimerTable final : public MainLoopTimerTable {

@@ -21,7 +21,14 @@ class UserActionWatch : Trellis::NoCopy {
   void SetActive(bool active);
 
  private:
+  struct Hook;
+
+  void Report(KIVAction action);
+  void UpdateHook();
+
   Listener listener_;
+  bool active_ = false;
+  int reports_running_ = 0;
   unsigned long hook_ = 0;
 };
 

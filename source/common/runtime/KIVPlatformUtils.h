@@ -14,6 +14,9 @@ class KIVPlatformUtils {
   // The platform's own string lists. A miss leaves `out` as it is.
   static void GetIndexString(WRPlugin* plugin, int16_t listID, int16_t index, KIVUIString& out);
 
+  // A monotonic clock.
+  static uint64_t Milliseconds();
+
   static bool GetWorkspaceBounds(NRect& bounds);
 
   static char GetFocusKeyCode();
