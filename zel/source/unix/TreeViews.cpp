@@ -1,0 +1,150 @@
+#include "zel/source/unix/TreeViews.h"
+
+#include <stdexcept>
+
+#include "zel/source/unix/AutoUTF8String.h"
+#include "zel/source/unix/UnixFontRegistry.h"
+
+namespace ZEL {
+namespace {
+
+// Finds the rows of ascending paths by stepping on from the last one, where GTK would start from
+// the top each time.
+class RowWalker {
+ public:
+  explicit RowWalker(GtkTreeModel* model) : model_(model) {}
+
+  GtkTreeIter WalkTo(GtkTreePath* path) {
+    const gint* indices = gtk_tree_path_get_indices(path);
+    const size_t depth = gtk_tree_path_get_depth(path);
+    for (size_t level = 0; level < depth; ++level) {
+      if (level == levels_.size()) Descend();
+      while (levels_[level].index < indices[level]) Step(level);
+    }
+    return levels_[depth - 1].row;
+  }
+
+ private:
+  struct Level {
+    GtkTreeIter row;
+    int index;
+  };
+
+  void Descend() {
+    GtkTreeIter first;
+    gtk_tree_model_iter_children(model_, &first, levels_.empty() ? nullptr : &levels_.back().row);
+    levels_.push_back({first, 0});
+  }
+
+  void Step(size_t level) {
+    levels_.resize(level + 1);
+    gtk_tree_model_iter_next(model_, &levels_[level].row);
+    ++levels_[level].index;
+  }
+
+  GtkTreeModel* model_;
+  std::vector<Level> levels_;
+};
+
+}  // namespace
+
+TreePath PathOf(GtkTreeStore* store, GtkTreeIter row) {
+  return TreePath(gtk_tree_model_get_path(GTK_TREE_MODEL(store), &row));
+}
+
+void SetStoreText(GtkTreeStore* store, GtkTreeIter row, int column, const std::wstring& text) {
+  gtk_tree_store_set(store, &row, column, AutoUTF8String(text).c_str(), -1);
+}
+
+std::wstring GetStoreText(GtkTreeStore* store, GtkTreeIter row, int column) {
+  char* text = nullptr;
+  gtk_tree_model_get(GTK_TREE_MODEL(store), &row, column, &text, -1);
+  return TextFromUTF8(GMemory<char>(text).get());
+}
+
+GtkWidget* NewScrolledWindow() {
+  GtkWidget* window = gtk_scrolled_window_new(nullptr, nullptr);
+  gtk_scrolled_window_set_policy(GTK_SCROLLED_WINDOW(window), GTK_POLICY_AUTOMATIC,
+                                 GTK_POLICY_AUTOMATIC);
+  return window;
+}
+
+void SetRendererFont(GtkCellRenderer* renderer, FontRef font) {
+  g_object_set(renderer, "font-desc",
+               UnixFontRegistry::Instance()->GetPlatformFontFromFontRef(font), nullptr);
+}
+
+std::vector<SelectedRow> SelectedRowsOf(GtkTreeView* view) {
+  std::vector<SelectedRow> rows;
+  GtkTreeModel* model = gtk_tree_view_get_model(view);
+  if (!model) return rows;
+
+  const CPointer<GList, g_list_free> paths(
+      gtk_tree_selection_get_selected_rows(gtk_tree_view_get_selection(view), nullptr));
+  RowWalker walker(model);
+  for (const GList* link = paths.get(); link; link = link->next) {
+    auto* path = static_cast<GtkTreePath*>(link->data);
+    rows.push_back({TreePath(path), walker.WalkTo(path)});
+  }
+  return rows;
+}
+
+std::optional<GtkTreeIter> RowAt(GtkTreeView* view, GtkTreePath* path) {
+  GtkTreeModel* model = gtk_tree_view_get_model(view);
+  GtkTreeIter row;
+  if (!model || !path || !gtk_tree_model_get_iter(model, &row, path)) return std::nullopt;
+  return row;
+}
+
+std::optional<GtkTreeIter> CursorRowOf(GtkTreeView* view) {
+  GtkTreePath* path = nullptr;
+  gtk_tree_view_get_cursor(view, &path, nullptr);
+  return RowAt(view, TreePath(path).get());
+}
+
+bool TryToRealize(GtkTreeView* view) {
+  GtkWidget* widget = GTK_WIDGET(view);
+  if (gtk_widget_is_toplevel(gtk_widget_get_toplevel(widget))) gtk_widget_realize(widget);
+  return gtk_widget_get_realized(widget);
+}
+
+GdkRectangle CellAreaOf(GtkTreeView* view, GtkTreePath* path) {
+  GdkRectangle area{};
+  if (gtk_widget_get_realized(GTK_WIDGET(view))) {
+    gtk_tree_view_get_cell_area(view, path, nullptr, &area);
+  }
+  return area;
+}
+
+void CenterRow(GtkTreeView* view, GtkTreePath* path) {
+  constexpr float kMiddle = 0.5F;
+  if (!gtk_tree_view_get_model(view)) return;
+  gtk_tree_view_scroll_to_cell(view, path, nullptr, /*use_align=*/true, kMiddle, 0);
+}
+
+Image& CellImages::List() const {
+  if (!list_) throw std::runtime_error("The list has no image list");
+  return *list_;
+}
+
+void CellImages::Show(GtkTreeStore* store, GtkTreeIter row, int column, uint32_t state) const {
+  void* handle = nullptr;
+  List().GetHandleForImageState(state, handle);
+  if (!handle) return;
+  if (List().GetImageFormat() == kImageFormat_ClientDrawn) {
+    throw std::runtime_error("A cell can only show a pixbuf");
+  }
+  gtk_tree_store_set(store, &row, column, handle, -1);
+}
+
+uint32_t CellImages::StateOf(GtkTreeStore* store, GtkTreeIter row, int column) const {
+  const Image& list = List();
+  GdkPixbuf* shown = nullptr;
+  gtk_tree_model_get(GTK_TREE_MODEL(store), &row, column, &shown, -1);
+  const ObjectRef<GdkPixbuf> pixbuf(shown);
+  uint32_t state = 0;
+  if (pixbuf) list.GetImageStateForHandle(pixbuf.get(), state);
+  return state;
+}
+
+}  // namespace ZEL

@@ -1,0 +1,67 @@
+#pragma once
+
+// What the controls built on a GtkTreeView over a GtkTreeStore have in common.
+
+#include <gtk/gtk.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "zel/source/common/Image.h"
+#include "zel/source/unix/GLibHolders.h"
+
+namespace ZEL {
+
+using TreePath = CPointer<GtkTreePath, gtk_tree_path_free>;
+
+// A tree store leaves part of an iterator unset; this part identifies the row for its whole life.
+inline const void* NodeOf(const GtkTreeIter& row) { return row.user_data; }
+
+// Takes time in proportion to the row's position.
+TreePath PathOf(GtkTreeStore* store, GtkTreeIter row);
+
+void SetStoreText(GtkTreeStore* store, GtkTreeIter row, int column, const std::wstring& text);
+std::wstring GetStoreText(GtkTreeStore* store, GtkTreeIter row, int column);
+
+// With both scroll bars automatic.
+GtkWidget* NewScrolledWindow();
+void SetRendererFont(GtkCellRenderer* renderer, FontRef font);
+
+// The functions below find nothing in a view that has been destroyed.
+
+struct SelectedRow {
+  TreePath path;
+  GtkTreeIter iter;
+};
+
+// In display order, found in one pass over the store.
+std::vector<SelectedRow> SelectedRowsOf(GtkTreeView* view);
+std::optional<GtkTreeIter> RowAt(GtkTreeView* view, GtkTreePath* path);
+std::optional<GtkTreeIter> CursorRowOf(GtkTreeView* view);
+
+// False when the view is in no window, and so cannot be realized.
+bool TryToRealize(GtkTreeView* view);
+// Empty unless the view is realized and shows the row.
+GdkRectangle CellAreaOf(GtkTreeView* view, GtkTreePath* path);
+void CenterRow(GtkTreeView* view, GtkTreePath* path);
+
+// The image list behind the pixbuf cells of a store. All but Create throw until it has succeeded.
+class CellImages {
+ public:
+  void Create(uint32_t format, uint32_t width, uint32_t height, uint32_t depth) {
+    list_ = MakeOwned<Image>(format, width, height, depth);
+  }
+  bool Exists() const { return list_ != nullptr; }
+  Image& List() const;
+
+  // A state without an image changes nothing. Throws when the list's handles are not pixbufs.
+  void Show(GtkTreeStore* store, GtkTreeIter row, int column, uint32_t state) const;
+  // 0 for a cell without an image from the list.
+  uint32_t StateOf(GtkTreeStore* store, GtkTreeIter row, int column) const;
+
+ private:
+  Owned<Image> list_;
+};
+
+}  // namespace ZEL

@@ -1,0 +1,411 @@
+#include "zel/source/unix/UnixHierarchyListBox.h"
+
+#include <gdk/gdkkeysyms.h>
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "zel/source/unix/AutoUTF8String.h"
+#include "zel/source/unix/UnixUtilities.h"
+
+namespace ZEL {
+namespace {
+
+constexpr int kTextColumn = 0;
+constexpr int kImageColumn = 1;
+
+bool HasStyle(const std::vector<ID>& styles, const ID& style) {
+  return std::ranges::find(styles, style) != styles.end();
+}
+
+}  // namespace
+
+std::unique_ptr<HierarchyListBoxImp> HierarchyListBoxImpFactory::Create(
+    Pane& parent, const NRect& bounds, const std::vector<ID>& styles) {
+  return std::make_unique<UnixHierarchyListBox>(parent.GetChildContainer(), bounds, styles);
+}
+
+// The show-selection and single-level styles make no difference on this platform.
+UnixHierarchyListBox::UnixHierarchyListBox(UnixItem* parent, const NRect& bounds,
+                                           const std::vector<ID>& styles)
+    : UnixItem(parent),
+      images_allowed_(HasStyle(styles, HierarchyListBox::kStyle_TextImageStyle)),
+      multiple_selection_(!HasStyle(styles, HierarchyListBox::kStyle_SingleSelection)) {
+  BuildView();
+  RequestSize(scrolled_window_.get(), bounds);
+  GtkWidget* frame = gtk_frame_new(nullptr);
+  gtk_frame_set_shadow_type(GTK_FRAME(frame), GTK_SHADOW_IN);
+  gtk_container_add(GTK_CONTAINER(frame), scrolled_window_.get());
+  Place(frame, bounds);
+  ConnectSignals(HasStyle(styles, HierarchyListBox::kStyle_EditLabels));
+}
+
+void UnixHierarchyListBox::BuildView() {
+  GtkTreeViewColumn* column = gtk_tree_view_column_new();
+  GtkCellRenderer* image_renderer = gtk_cell_renderer_pixbuf_new();
+  gtk_tree_view_column_pack_start(column, image_renderer, /*expand=*/false);
+  gtk_tree_view_column_add_attribute(column, image_renderer, "pixbuf", kImageColumn);
+  gtk_tree_view_column_pack_end(column, text_renderer_.get(), /*expand=*/false);
+  gtk_tree_view_column_add_attribute(column, text_renderer_.get(), "text", kTextColumn);
+  gtk_tree_view_append_column(View(), column);
+  gtk_tree_view_set_headers_visible(View(), false);
+  gtk_tree_selection_set_mode(Selection(),
+                              multiple_selection_ ? GTK_SELECTION_MULTIPLE : GTK_SELECTION_BROWSE);
+
+  gtk_container_add(GTK_CONTAINER(scrolled_window_.get()), GTK_WIDGET(View()));
+  adjustment_ = Retain(gtk_tree_view_get_vadjustment(View()));
+}
+
+void UnixHierarchyListBox::ConnectSignals(bool edit_labels) {
+  using Self = UnixHierarchyListBox;
+  selection_changed_ = &ConnectSignalAfter(Selection(), "changed", &Self::Do_selection_changed);
+  cursor_changed_ = &ConnectSignal(View(), "cursor-changed", &Self::Do_cursor_changed);
+  ConnectSignal(View(), "row-activated", &Self::Do_row_activated);
+  ConnectSignal(View(), "key-press-event", &Self::Do_key_pressed);
+  ConnectSignalAfter(Control(), "size-request", &Self::Do_size_request);
+  ConnectSignal(adjustment_.get(), "value-changed", &Self::Do_vadjustment_value_changed);
+  if (edit_labels) {
+    g_object_set(text_renderer_.get(), "editable", true, nullptr);
+    ConnectSignal(text_renderer_.get(), "edited", &Self::Do_edited);
+  }
+}
+
+void UnixHierarchyListBox::Release() { shelter_.DestroyWidget(scrolled_window_.get()); }
+
+Status UnixHierarchyListBox::SetItemVisibility(bool visible) {
+  if (!IsDestroyed()) gtk_widget_set_visible(Control(), visible);
+  return kStatus_Done;
+}
+
+// --- Rows ---
+
+HierarchyRowData& UnixHierarchyListBox::RowOf(const void* entry) const {
+  const auto found = by_handle_.find(entry);
+  if (found == by_handle_.end()) throw std::runtime_error("The entry is not in this list");
+  return *found->second;
+}
+
+void* UnixHierarchyListBox::InsertListItem(void* parent, const std::wstring& text, int32_t index) {
+  GtkTreeIter* parent_iter = parent ? &RowOf(parent).iter : nullptr;
+  stay_at_top_ = gtk_adjustment_get_value(adjustment_.get()) == 0;
+  GtkTreeIter iter;
+  gtk_tree_store_insert_with_values(store_.get(), &iter, parent_iter, std::max(index, -1),
+                                    kTextColumn, AutoUTF8String(text).c_str(), -1);
+  Row& row = rows_.emplace_back(iter, ++rows_made_);
+  by_handle_[&row] = std::prev(rows_.end());
+  by_node_[NodeOf(iter)] = &row;
+  return &row;
+}
+
+void UnixHierarchyListBox::DeleteListItem(void* entry, int32_t, bool) {
+  if (!by_handle_.contains(entry)) return;
+  const InUse keep(GetItem());
+  const bool was_selected = IsListItemSelected(entry);
+  const int selected_before = gtk_tree_selection_count_selected_rows(Selection());
+
+  // Clients hear of the new selection only once the records and the store agree again.
+  GtkTreeIter iter = RowOf(entry).iter;
+  bool has_next = false;
+  {
+    const SignalBlock by_program(*selection_changed_);
+    ForgetSubtree(iter);
+    has_next = gtk_tree_store_remove(store_.get(), &iter);
+  }
+
+  if (!multiple_selection_) {
+    if (was_selected && has_next) SelectListItem(&RowOf(iter), true);
+  } else if (HasView() && gtk_tree_selection_count_selected_rows(Selection()) != selected_before) {
+    Do_selection_changed();
+  }
+}
+
+void UnixHierarchyListBox::ForgetSubtree(GtkTreeIter root) {
+  for (std::vector<GtkTreeIter> pending{root}; !pending.empty();) {
+    GtkTreeIter iter = pending.back();
+    pending.pop_back();
+    GtkTreeIter child;
+    for (bool more = gtk_tree_model_iter_children(Model(), &child, &iter); more;
+         more = gtk_tree_model_iter_next(Model(), &child)) {
+      pending.push_back(child);
+    }
+    const Row* row = by_node_.extract(NodeOf(iter)).mapped();
+    rows_.erase(by_handle_.extract(row).mapped());
+  }
+}
+
+void* UnixHierarchyListBox::GetListItem(void* parent, int32_t index) {
+  GtkTreeIter child;
+  GtkTreeIter* parent_iter = parent ? &RowOf(parent).iter : nullptr;
+  if (index < 0 || !gtk_tree_model_iter_nth_child(Model(), &child, parent_iter, index))
+    return nullptr;
+  return &RowOf(child);
+}
+
+void* UnixHierarchyListBox::GetParentListItem(void* entry) {
+  GtkTreeIter parent;
+  return gtk_tree_model_iter_parent(Model(), &parent, &RowOf(entry).iter) ? &RowOf(parent)
+                                                                          : nullptr;
+}
+
+void UnixHierarchyListBox::ExpandHierarchy(void* entry, bool expand) {
+  const InUse keep(GetItem());
+  const TreePath path = PathTo(entry);
+  if (!HasView()) return;
+  if (expand) {
+    gtk_tree_view_expand_row(View(), path.get(), /*open_all=*/false);
+  } else {
+    gtk_tree_view_collapse_row(View(), path.get());
+  }
+}
+
+bool UnixHierarchyListBox::IsHierarchyExpanded(void* entry) {
+  return gtk_tree_model_iter_has_child(Model(), &RowOf(entry).iter) &&
+         gtk_tree_view_row_expanded(View(), PathTo(entry).get());
+}
+
+void UnixHierarchyListBox::SetListItemText(void* entry, const std::wstring& text) {
+  SetStoreText(store_.get(), RowOf(entry).iter, kTextColumn, text);
+}
+
+void UnixHierarchyListBox::GetListItemText(void* entry, std::wstring& text) const {
+  text = GetStoreText(store_.get(), RowOf(entry).iter, kTextColumn);
+}
+
+void UnixHierarchyListBox::Do_edited(const char* path, const char* text) {
+  GtkTreeIter iter;
+  if (gtk_tree_model_get_iter_from_string(Model(), &iter, path)) {
+    gtk_tree_store_set(store_.get(), &iter, kTextColumn, text, -1);
+  }
+}
+
+// --- The selection ---
+
+void UnixHierarchyListBox::SelectListItem(void* entry, bool select) {
+  const InUse keep(GetItem());
+  GtkTreeIter iter = RowOf(entry).iter;
+  const uint64_t number = RowOf(entry).number;
+  if (!HasView()) return;
+  if (!select) {
+    gtk_tree_selection_unselect_iter(Selection(), &iter);
+    return;
+  }
+
+  gtk_tree_selection_select_iter(Selection(), &iter);
+  if (!HasView() || !by_handle_.contains(entry) || RowOf(entry).number != number) return;
+  if (multiple_selection_) {
+    MoveCursorKeepingSelection(PathTo(entry).get());
+    Do_cursor_changed();
+  } else {
+    gtk_tree_view_set_cursor(View(), PathTo(entry).get(), nullptr, /*start_editing=*/false);
+  }
+}
+
+// GTK makes the cursor's row the only selected one.
+void UnixHierarchyListBox::MoveCursorKeepingSelection(GtkTreePath* path) {
+  const SignalBlock quiet_selection(*selection_changed_);
+  const SignalBlock quiet_cursor(*cursor_changed_);
+  const bool selected = gtk_tree_selection_path_is_selected(Selection(), path);
+  const std::vector<SelectedRow> rows = SelectedRowsOf(View());
+  gtk_tree_view_set_cursor(View(), path, nullptr, /*start_editing=*/false);
+  if (!HasView()) return;
+  for (const SelectedRow& row : rows) gtk_tree_selection_select_path(Selection(), row.path.get());
+  // The row selected last is the one that a Shift-click extends from.
+  gtk_tree_selection_unselect_path(Selection(), path);
+  if (selected) gtk_tree_selection_select_path(Selection(), path);
+}
+
+bool UnixHierarchyListBox::IsListItemSelected(void* entry) const {
+  GtkTreeIter iter = RowOf(entry).iter;
+  return HasView() && gtk_tree_selection_iter_is_selected(Selection(), &iter);
+}
+
+std::vector<void*> UnixHierarchyListBox::GetSelectedListItems() const {
+  std::vector<void*> entries;
+  for (const SelectedRow& row : SelectedRowsOf(View())) entries.push_back(&RowOf(row.iter));
+  return entries;
+}
+
+void UnixHierarchyListBox::DeSelectAll() {
+  if (HasView()) gtk_tree_selection_unselect_all(Selection());
+}
+
+void UnixHierarchyListBox::SetMultipleSelectionStyle(bool multiple) {
+  const InUse keep(GetItem());
+  multiple_selection_ = multiple;
+  if (!HasView()) return;
+  gtk_tree_selection_set_mode(Selection(),
+                              multiple ? GTK_SELECTION_MULTIPLE : GTK_SELECTION_SINGLE);
+}
+
+void UnixHierarchyListBox::UnselectDisabledRows() {
+  const SignalBlock no_reentry(*selection_changed_);
+  for (const SelectedRow& row : SelectedRowsOf(View())) {
+    if (!RowOf(row.iter).enabled) gtk_tree_selection_unselect_path(Selection(), row.path.get());
+  }
+}
+
+// A new selection counts as a move of the cursor, ahead of the one that GTK makes for a click or a
+// key. That is how such a move comes to send both of the cursor's events.
+void UnixHierarchyListBox::Do_selection_changed() {
+  UnselectDisabledRows();
+  const std::vector<SelectedRow> rows = SelectedRowsOf(View());
+  if (rows.empty()) return;
+
+  const SignalBlock no_reentry(*selection_changed_);
+  if (multiple_selection_) {
+    // Really moving the cursor would unselect the other rows.
+    ReportCursorAt(RowOf(CursorRowOf(View()).value_or(rows.back().iter)));
+  } else {
+    gtk_tree_view_set_cursor(View(), rows.back().path.get(), nullptr, /*start_editing=*/false);
+  }
+}
+
+// --- Events ---
+
+void UnixHierarchyListBox::Do_cursor_changed() {
+  if (const auto cursor = CursorRowOf(View()); cursor && HasView()) ReportCursorAt(RowOf(*cursor));
+}
+
+void UnixHierarchyListBox::ReportCursorAt(Row& cursor) {
+  std::set<uint64_t> selection;
+  Row* newest_selected = nullptr;
+  for (const SelectedRow& selected : SelectedRowsOf(View())) {
+    Row& row = RowOf(selected.iter);
+    selection.insert(row.number);
+    if (reported_selection_.contains(row.number)) continue;
+    if (!newest_selected || row.number > newest_selected->number) newest_selected = &row;
+  }
+
+  if (selection == reported_selection_) {
+    SendRowEvent(kEvent_CursorMoved, cursor);
+    return;
+  }
+  reported_selection_ = std::move(selection);
+  SendRowEvent(kEvent_SelectionChanged, newest_selected ? *newest_selected : rows_.front());
+}
+
+void UnixHierarchyListBox::Do_row_activated(GtkTreePath* path) {
+  if (const auto iter = RowAt(View(), path)) SendRowEvent(kEvent_RowActivated, RowOf(*iter));
+}
+
+void UnixHierarchyListBox::SendRowEvent(uint32_t event, Row& row) {
+  const WidgetShelter::Callback callback(shelter_);
+  EventInfo info(event, GetEventTarget());
+  info.SetMenuItem(&row);
+  DispatchEvent(info);
+}
+
+bool UnixHierarchyListBox::Do_key_pressed(GdkEventKey* event) {
+  GtkWidget* window = gtk_widget_get_toplevel(Control());
+  if (!GTK_IS_WINDOW(window)) return false;
+
+  const auto single_selected_row = [this] {
+    std::vector<SelectedRow> rows = SelectedRowsOf(View());
+    return multiple_selection_ || rows.empty() ? nullptr : std::move(rows.front().path);
+  };
+  switch (event->keyval) {
+    case GDK_Return:
+    case GDK_KP_Enter: gtk_window_activate_default(GTK_WINDOW(window)); return true;
+    case GDK_Right:
+    case GDK_KP_Right:
+      if (const TreePath path = single_selected_row()) {
+        gtk_tree_view_expand_row(View(), path.get(), /*open_all=*/true);
+      }
+      return true;
+    case GDK_Left:
+    case GDK_KP_Left:
+      if (const TreePath path = single_selected_row()) CollapseOrGoToParent(path.get());
+      return true;
+    default: return false;
+  }
+}
+
+void UnixHierarchyListBox::CollapseOrGoToParent(GtkTreePath* path) {
+  if (gtk_tree_view_row_expanded(View(), path)) {
+    gtk_tree_view_collapse_row(View(), path);
+  } else if (gtk_tree_path_get_depth(path) > 1) {
+    gtk_tree_path_up(path);
+    gtk_tree_view_collapse_row(View(), path);
+    if (HasView()) gtk_tree_selection_select_path(Selection(), path);
+  }
+}
+
+// --- Scrolling ---
+
+void UnixHierarchyListBox::MakeListItemVisible(void* entry) {
+  const InUse keep(GetItem());
+  CenterRow(View(), PathTo(entry).get());
+}
+
+bool UnixHierarchyListBox::IsListItemVisible(void* entry) const {
+  const GdkRectangle cell = CellAreaOf(View(), PathTo(entry).get());
+  if (cell.height == 0) return false;
+  GdkRectangle visible;
+  gtk_tree_view_get_visible_rect(View(), &visible);
+  gint top = 0;
+  gtk_tree_view_convert_bin_window_to_tree_coords(View(), 0, cell.y, nullptr, &top);
+  const int middle = top + cell.height / 2;
+  return visible.y < middle && middle < visible.y + visible.height;
+}
+
+int32_t UnixHierarchyListBox::GetListItemHeight() const {
+  if (rows_.empty() || !TryToRealize(View())) return 0;
+  return CellAreaOf(View(), PathTo(&rows_.front()).get()).height;
+}
+
+// Scrolls down to selected rows that lie below the view, the newest last.
+void UnixHierarchyListBox::Do_size_request(GtkRequisition* requisition) {
+  std::vector<SelectedRow> rows = SelectedRowsOf(View());
+  if (rows.empty() || !TryToRealize(View())) return;
+  std::ranges::sort(rows, {}, [this](const SelectedRow& row) { return RowOf(row.iter).number; });
+
+  const double step = gtk_adjustment_get_step_increment(adjustment_.get());
+  for (const SelectedRow& row : rows) {
+    const int overhang = CellAreaOf(View(), row.path.get()).y - requisition->height;
+    if (overhang > 0) gtk_adjustment_set_value(adjustment_.get(), overhang + step);
+  }
+}
+
+void UnixHierarchyListBox::Do_vadjustment_value_changed(GtkAdjustment* adjustment) {
+  const WidgetShelter::Callback callback(shelter_);
+  SendEvent(kEvent_Scrolled);
+  if (std::exchange(stay_at_top_, false)) gtk_adjustment_set_value(adjustment, 0);
+}
+
+// --- Images ---
+
+void UnixHierarchyListBox::RequireImagesAllowed() const {
+  if (!images_allowed_) {
+    throw std::runtime_error("The type of the hierarchical list does not allow for images");
+  }
+}
+
+void UnixHierarchyListBox::CreateImageList(uint32_t format, uint32_t width, uint32_t height,
+                                           uint32_t depth) {
+  RequireImagesAllowed();
+  images_.Create(format, width, height, depth);
+}
+
+void UnixHierarchyListBox::GetImageListInfo(uint32_t& format, uint32_t& width, uint32_t& height,
+                                            uint32_t& depth) const {
+  const Image& list = images_.List();
+  format = list.GetImageFormat();
+  list.GetImageWidth(width);
+  list.GetImageHeight(height);
+  depth = list.GetBitDepth();
+}
+
+void UnixHierarchyListBox::AddImageState(uint32_t state, void* image) {
+  RequireImagesAllowed();
+  images_.List().AddImageState(state, image);
+}
+
+void UnixHierarchyListBox::SetImage(void* entry, uint32_t state) {
+  images_.Show(store_.get(), RowOf(entry).iter, kImageColumn, state);
+}
+
+uint32_t UnixHierarchyListBox::GetImage(void* entry) const {
+  return images_.StateOf(store_.get(), RowOf(entry).iter, kImageColumn);
+}
+
+}  // namespace ZEL

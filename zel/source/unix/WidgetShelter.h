@@ -1,0 +1,32 @@
+#pragma once
+
+#include <gtk/gtk.h>
+
+#include "framework/NoCopy.h"
+
+namespace ZEL {
+
+// GTK's tree and text views go on using their rows, buffers and windows after a signal handler has
+// returned. So a view that a client ends from inside such a handler is not destroyed under them: it
+// moves, still realized, to a window that is never shown, and goes when the main loop is next idle.
+class WidgetShelter : Trellis::NoCopy {
+ public:
+  // Marks the time for which a signal handler may be calling clients.
+  class [[nodiscard]] Callback : Trellis::NoCopy {
+   public:
+    explicit Callback(WidgetShelter& shelter) : shelter_(shelter) { ++shelter_.depth_; }
+    ~Callback();
+
+   private:
+    WidgetShelter& shelter_;
+  };
+
+  // Takes the widget out of its parent for good.
+  void DestroyWidget(GtkWidget* widget);
+
+ private:
+  int depth_ = 0;
+  GtkWidget* container_ = nullptr;
+};
+
+}  // namespace ZEL
