@@ -1,0 +1,249 @@
+// What the controls offer to the adapters but the toolkit suites do not publish.
+
+#include <gmock/gmock.h>
+
+#include "tests/support/GuiSession.h"
+#include "zel/source/common/Drawer.h"
+#include "zel/source/common/FontRegistry.h"
+#include "zel/source/common/GroupBox.h"
+#include "zel/source/common/IncrementTextDecorator.h"
+#include "zel/source/common/Picture.h"
+#include "zel/source/common/ProgressBar.h"
+#include "zel/source/common/PushButton.h"
+#include "zel/source/common/RadioButtonGroup.h"
+#include "zel/source/common/TabGroup.h"
+#include "zel/source/common/TextControl.h"
+#include "zel/source/common/Window.h"
+#include "zel/source/unix/UnixItem.h"
+
+namespace ZEL {
+namespace {
+
+using testing::ElementsAre;
+using testing::EndsWith;
+using testing::HasSubstr;
+using testing::StartsWith;
+
+constexpr uint32_t kBlack = 0x000000;
+
+class ControlTest : protected GuiSession, public testing::Test {
+ protected:
+  TextControl* NewField(const std::wstring& text, const std::vector<ID>& styles = {}) {
+    return new TextControl(pane_, NextRow(), text, styles);
+  }
+  TextControl* NewStaticText(const std::wstring& text) {
+    return NewField(text, {TextControl::kStyle_ReadOnly});
+  }
+  NRect NextRow() { return RectAt(10, 30 * rows_++, 150, 26); }
+
+  void Show() {
+    window_->SetVisibility(true);
+    Activate(window_->GetWindowRef());
+  }
+
+  static std::string Shown(Item* item) { return ShownText(item->GetWindowRef()); }
+
+  static FontRef Bold() {
+    FontRef font = kFont_Default;
+    FontRegistry::FindFontRefFromAttributes({FontRegistry::kStyle_BoldFont}, font);
+    return font;
+  }
+  static bool IsBold(const std::string& label) {
+    const GtkStyle* style = gtk_widget_get_style(FindLabel(nullptr, label));
+    return pango_font_description_get_weight(style->font_desc) == PANGO_WEIGHT_BOLD;
+  }
+
+  const Owned<Window> window_ =
+      MakeOwned<Window>(Window::kStyle_DocumentWindow, true, false, nullptr);
+  Pane* const pane_ = window_->MainPane();
+  int rows_ = 0;
+};
+
+TEST_F(ControlTest, ItemStylesTruncateAndUnderline) {
+  TextControl* prose = NewStaticText(L"A sentence that is much too long for its item");
+  TextControl* path = NewStaticText(L"/usr/local/share/a/very/long/way/down/file");
+  TextControl* link = NewStaticText(L"mmmmm");
+  Show();
+  EXPECT_THROW(prose->SetItemStyle(kItemStyle_TruncateEnd | kItemStyle_TruncateMiddle),
+               std::runtime_error);
+  EXPECT_THAT(Shown(prose), EndsWith("item"));
+  prose->SetItemStyle(kItemStyle_TruncateEnd);
+  EXPECT_THAT(Shown(prose), AllOf(StartsWith("A sentence"), EndsWith("...")));
+  path->SetItemStyle(kItemStyle_TruncateMiddle);
+  EXPECT_THAT(Shown(path), AllOf(StartsWith("/usr"), HasSubstr(".../file")));
+
+  const uint32_t background = PixelAt(PointIn(link->GetWindowRef(), 149, 25));
+  const int blank = CountPixels(link->GetWindowRef(), background);
+  link->SetItemStyle(kItemStyle_Underline);
+  EXPECT_LT(CountPixels(link->GetWindowRef(), background), blank - 40);
+  EXPECT_NO_THROW(NewField(L"editable")->SetItemStyle(kItemStyle_Underline));
+}
+
+TEST_F(ControlTest, OnlyStaticTextHasColoursAndOnlyTextControlsAJustification) {
+  TextControl* label = NewStaticText(L"Label");
+  label->SetForeColor({1, 2, 3});
+  EXPECT_EQ(label->GetForeColor(), ZELRGBColor{});
+  TextControl* field = NewField(L"");
+  EXPECT_THAT([&] { field->GetBackColor(); },
+              testing::ThrowsMessage<std::runtime_error>(testing::StrEq(
+                  "WinTextControl::GetBackColor is only supported for static text controls")));
+
+  TextJustification justification = kJustify_Center;
+  field->GetJustification(justification);
+  EXPECT_EQ(justification, kJustify_Left);
+  field->SetJustification(kJustify_Right);
+  field->SetJustification(static_cast<TextJustification>(3));
+  field->GetJustification(justification);
+  EXPECT_EQ(justification, kJustify_Right);
+  EXPECT_THROW((new IncrementTextDecorator(field))->SetJustification(kJustify_Left),
+               std::runtime_error);
+}
+
+TEST_F(ControlTest, ASuspendedFieldCommitsNothingWhenTheFocusLeaves) {
+  TextControl* field = NewField(L"");
+  TextControl* other = NewField(L"");
+  int commits = 0;
+  field->SetListener(kEvent_Commit, [&](EventInfo&) { ++commits; });
+  Show();
+  Type("a");
+  field->GetPlatformItem()->SuspendFocus();
+  Click(other->GetWindowRef());
+  EXPECT_EQ(commits, 0);
+  field->GetPlatformItem()->ResumeFocus();
+  Click(field->GetWindowRef());
+  Click(other->GetWindowRef());
+  EXPECT_EQ(commits, 1);
+}
+
+TEST_F(ControlTest, ReturnCommitsAndThenActivatesTheDefaultItem) {
+  TextControl* field = NewField(L"");
+  auto* button = new PushButton(pane_, NextRow(), L"OK");
+  window_->SetDefaultItem(button);
+  std::vector<std::pair<VisualObject*, uint32_t>> events;
+  for (uint32_t kind : {kEvent_TextChanged, kEvent_Commit}) {
+    window_->SetListener(kind,
+                         [&](EventInfo& e) { events.emplace_back(e.GetTarget(), e.GetEvent()); });
+  }
+  const std::pair changed{field, kEvent_TextChanged};
+  const std::pair committed{field, kEvent_Commit};
+  const std::pair clicked{button, kEvent_Commit};
+  const auto is = [](const auto& event) { return testing::Pair(event.first, event.second); };
+  Show();
+
+  Type("abc");
+  PressKey(GDK_Return);
+  ASSERT_TRUE(WaitUntil([&] { return events.size() >= 5; }));
+  EXPECT_THAT(events,
+              ElementsAre(is(changed), is(changed), is(changed), is(committed), is(clicked)));
+
+  events.clear();
+  Type("d");
+  PressKey(GDK_Tab);
+  EXPECT_THAT(events, ElementsAre(is(changed), is(committed)));
+
+  field->Numeric().SetIntValue(10);
+  Click(field->GetWindowRef());
+  Type("x");
+  events.clear();
+  PressKey(GDK_KP_Enter);
+  ASSERT_TRUE(WaitUntil([&] { return events.size() >= 2; }));
+  EXPECT_THAT(events, ElementsAre(is(changed), is(clicked))) << "refused, but the window hears it";
+}
+
+TEST_F(ControlTest, TheValidateEventStopsAtAFieldThatRefusesItsText) {
+  TextControl* field = NewField(L"abc");
+  int reached_window = 0;
+  window_->SetListener(kEvent_Validate, [&](EventInfo&) { ++reached_window; });
+  const auto validate = [&] {
+    EventInfo info(kEvent_Validate, field);
+    field->DispatchEvent(info);
+  };
+  validate();
+  EXPECT_EQ(Shown(field), "abc");
+  EXPECT_EQ(reached_window, 1);
+
+  field->Numeric().SetPrecision(1);
+  validate();
+  EXPECT_EQ(Shown(field), "0");
+  EXPECT_EQ(reached_window, 1);
+  validate();
+  EXPECT_EQ(reached_window, 2);
+}
+
+TEST_F(ControlTest, FontsReachAGroupBoxTitleAndLaterTabsOnly) {
+  auto* box = new GroupBox(pane_, {0, 0, 200, 100}, L"Title");
+  new TextControl(box->GetPane(), {0, 0, 80, 20}, L"Inside", {TextControl::kStyle_ReadOnly});
+  auto* group = new TabGroup(pane_, {0, 100, 200, 200});
+  for (const wchar_t* title : {L"Before", L"After"}) {
+    Tab* tab = new Tab(group);
+    tab->SetText(VisualObject::kText_Title, title);
+    tab->SetVisibility(true);
+    group->SetFont(Bold());
+  }
+  box->SetFont(Bold());
+  box->SetText(VisualObject::kText_Title, L"New title");
+  Show();
+  EXPECT_TRUE(IsBold("New title"));
+  EXPECT_FALSE(IsBold("Inside"));
+  EXPECT_FALSE(IsBold("Before"));
+  EXPECT_TRUE(IsBold("After"));
+}
+
+TEST_F(ControlTest, AProgressBarKeepsItsValueInARangeAndIsPlainBlue) {
+  auto* bar = new ProgressBar(pane_, {10, 10, 110, 30}, 5, 100);
+  const auto numbers = [&] {
+    return std::vector{bar->GetMinimum(), bar->GetValue(), bar->GetMaximum()};
+  };
+  EXPECT_THAT(numbers(), ElementsAre(5, 5, 100));
+  bar->SetMinimum(100);
+  bar->SetMaximum(5);
+  bar->SetValue(150);
+  EXPECT_THAT(numbers(), ElementsAre(5, 100, 100));
+  bar->SetMaximum(50);
+  EXPECT_THAT(numbers(), ElementsAre(5, 50, 50));
+  bar->SetValue(0);
+  bar->SetMinimum(20);
+  EXPECT_THAT(numbers(), ElementsAre(20, 20, 50));
+  Show();
+  EXPECT_EQ(CountPixels(bar->GetWindowRef(), 0x0000FF), 100 * 20);
+}
+
+TEST_F(ControlTest, PictureButtonsInARadioGroupSelectOneAnother) {
+  const Owned<RadioButtonGroup> group = MakeOwned<RadioButtonGroup>();
+  std::vector<PicturePushButton*> buttons;
+  for (int i = 0; i < 2; ++i) {
+    buttons.push_back(new PicturePushButton(pane_, NextRow(), kButtonMode_Radio));
+    group->AddToGroup(buttons.back());
+  }
+  int commits = 0;
+  window_->SetListener(kEvent_Commit, [&](EventInfo&) { ++commits; });
+  Show();
+  Click(buttons[0]->GetWindowRef());
+  Click(buttons[1]->GetWindowRef());
+  EXPECT_EQ(buttons[0]->GetCurrentImageState(), kImageState_Normal);
+  EXPECT_EQ(group->GetSelected(), buttons[1]);
+
+  group->SetSelected(1u);
+  EXPECT_EQ(buttons[1]->GetCurrentImageState(), kImageState_Normal);
+  EXPECT_EQ(commits, 2) << "releasing the button under the pointer is no click";
+  buttons[0]->Destroy();
+  EXPECT_EQ(group->GetSelected(), nullptr);
+}
+
+TEST_F(ControlTest, ADrawerKeepsItsGeometryButDrawsNothing) {
+  Show();
+  GtkWidget* widget = pane_->GetWindowRef();
+  Drawer drawer(widget, {10, 20, 110, 70});
+  drawer.SetOrigin({5, 5});
+  drawer.SetClipRect({0, 0, 1, 1});
+  drawer.FillRect({0, 0, 50, 50});
+  NRect rect{};
+  drawer.GetBoundsRect(rect);
+  EXPECT_EQ(rect, (NRect{5, 5, 105, 55}));
+  drawer.GetClipRect(rect);
+  EXPECT_EQ(rect, (NRect{10, 20, 110, 70}));
+  EXPECT_EQ(CountPixels(widget, kBlack), 0);
+}
+
+}  // namespace
+}  // namespace ZEL
