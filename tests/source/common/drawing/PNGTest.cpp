@@ -177,6 +177,22 @@ TEST_F(PNGTest, TheOwnDecoderRefusesWhatTheHeaderCheckPasses) {
       Trellis::WRErrException);
 }
 
+TEST_F(PNGTest, TheFirstPaletteIsReadWithItsTransparency) {
+  const Bytes data = PNGFile{
+      .color_type = 3,
+      .chunks = {{"PLTE", {1, 2, 3, 4, 5, 6}}, {"PLTE", {7, 8, 9}}, {"tRNS", {9}}},
+      .rows = {PNGFilters::kFilter_Up,
+               0}}.Write();
+  PNGStream stream(data);
+  const PNGLayout layout = stream.ReadLayoutInternal();
+  PNGDecoder decoder(stream, layout);
+  MemoryImage image(1, 1);
+  EXPECT_THROW(decoder.ReadImageInternal(image), std::runtime_error);
+  EXPECT_THAT(decoder.palette(), testing::ElementsAre(testing::FieldsAre(9, 1, 2, 3),
+                                                      testing::FieldsAre(255, 4, 5, 6)));
+  EXPECT_EQ(decoder.filter_in_use(), PNGFilters::kFilter_Up);
+}
+
 TEST_F(PNGTest, CutAndMutatedFilesAreSurvived) {
   for (const uint8_t interlace : {0, 1}) {
     const Bytes good = Noise({.width = 5,
