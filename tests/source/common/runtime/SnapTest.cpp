@@ -1,0 +1,26 @@
+#include "source/common/runtime/Snap.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(SnapTest, OnlyNearEdgesSnap) {
+  const NRect other = {0, 0, 100, 100};
+  const struct {
+    decltype(&SnapToInside) snap;
+    NPoint corner, delta;
+  } cases[] = {
+      {SnapToOutside, {105, 30}, {4, 0}},   {SnapToOutside, {109, 30}, {0, 0}},
+      {SnapToOutside, {105, 3}, {4, 3}},    {SnapToOutside, {105, 200}, {0, 0}},
+      {SnapToOutside, {78, -25}, {-2, -4}}, {SnapToInside, {3, 40}, {1, 0}},
+      {SnapToInside, {14, 40}, {0, 0}},     {SnapToInside, {70, 85}, {-8, 7}},
+  };
+  for (const auto& [snap, corner, expected] : cases) {
+    NPoint best, delta;
+    InitSnapTo(best, delta);
+    snap(RectAt(corner.h, corner.v, 20, 20), other, best, delta);
+    EXPECT_TRUE(delta == expected) << corner.h << ", " << corner.v;
+  }
+}
+
+}  // namespace
