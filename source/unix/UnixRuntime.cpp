@@ -4,12 +4,16 @@
 #include "kiv/KIVExports.h"
 #include "source/common/runtime/KIV.h"
 #include "source/common/runtime/KIVPlatformUtils.h"
+#include "zel/source/unix/UnixEnvironment.h"
 
 WRErr KIV::InitPlatform() { return kWRErr_None; }
 WRErr KIV::FreePlatform() { return kWRErr_None; }
 void KIV::ActivateAllFloatingDialogsWithoutChecking(bool) {}
 
-void KIV::SetHostWindow(struct _GtkWidget* window) { host_window_ = window; }
+void KIV::SetHostWindow(struct _GtkWidget* window) {
+  host_window_ = window;
+  ZEL::UnixEnvironment::SetAppWindow(reinterpret_cast<GtkWindow*>(window));
+}
 
 void KIVPlatformUtils::GetIndexString(WRPlugin*, int16_t listID, int16_t, KIVUIString& out) {
   if (listID == kKIVStringList_DegreeMark) out = KIVUIString(u"\u00B0");

@@ -9,6 +9,7 @@
 #include "kiv/KIVExports.h"
 #include "source/common/runtime/HostSuites.h"
 #include "source/common/runtime/KIVPlatformUtils.h"
+#include "zel/source/common/EventDispatcher.h"
 
 KIV* gKIV = nullptr;
 
@@ -119,6 +120,7 @@ void KIV::Shutdown() {
   if (kept_loaded_access_) sWRAccess->ReleasePlugin(std::exchange(kept_loaded_access_, nullptr));
   units_table_.reset();
   FreePlatform();
+  ZEL::EventDispatcher::Terminate();
 }
 
 void KIV::HostBegin() {

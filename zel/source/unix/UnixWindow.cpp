@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "zel/source/common/ScopedFlag.h"
+#include "zel/source/common/TabGroup.h"
 #include "zel/source/unix/AutoUTF8String.h"
 #include "zel/source/unix/UnixEnvironment.h"
 #include "zel/source/unix/UnixError.h"
@@ -51,6 +52,14 @@ void ActivateIfEnabled(Item& item, bool take_focus) {
   if (!gtk_widget_is_sensitive(widget)) return;
   if (take_focus) gtk_widget_grab_focus(widget);
   if (!item.IsDestroyed()) gtk_widget_activate(widget);
+}
+
+TabGroup* FindTabGroup(Item* item) {
+  if (auto* group = dynamic_cast<TabGroup*>(item)) return group;
+  for (Item* child : *item) {
+    if (TabGroup* group = FindTabGroup(child)) return group;
+  }
+  return nullptr;
 }
 
 }  // namespace
@@ -273,6 +282,21 @@ void UnixWindow::GotoNextFocusItem(bool forward) {
   CyclicFocusChainIterator candidate;
   window->FindFocusCandidate(forward, candidate);
   if (!candidate.IsDone()) window->SetCurrentFocus(*candidate);
+}
+
+void UnixWindow::GotoNextTabItem(bool forward) {
+  const Held<Window> window(GetEventTarget());
+  if (window->GetFocusChain(true).empty()) return;
+  const Held<TabGroup> group(FindTabGroup(window->MainPane()));
+  if (!group) {
+    GotoNextFocusItem(forward);
+    return;
+  }
+  if (!group->GetSelectedTab()) return;
+  const int count = group->VisibleCount();
+  const int selected = group->VisibleIndexOf(group->GetSelectedTab());
+  group->SetSelectedTab((selected + (forward ? 1 : count - 1)) % count);
+  group->GetPlatformItem()->SendEvent(kEvent_TabSwitched);
 }
 
 void UnixWindow::SuspendResumeFocus(bool suspend) {

@@ -53,6 +53,8 @@ class UnixWindow : public WindowImp {
 
   // Moves the focus along the toolkit's chain. The Tab key follows GTK's order instead.
   void GotoNextFocusItem(bool forward);
+  // Selects the next tab of the first tab group; without a group, moves the focus.
+  void GotoNextTabItem(bool forward);
   // Keeps the focused item from committing when the focus leaves it, and gives the focus back.
   void SuspendResumeFocus(bool suspend);
 
