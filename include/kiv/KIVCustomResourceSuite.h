@@ -5,6 +5,7 @@
 #ifndef KIV_CUSTOM_RESOURCE_SUITE_H
 #define KIV_CUSTOM_RESOURCE_SUITE_H
 
+#include "kiv/KIVDialogTypes.h"
 #include "kiv/WRFileSuites.h"
 
 #define kKIVCustomResourceSuite "KIV Custom Resource Suite"
@@ -73,6 +74,15 @@ typedef struct KIVCustomResourceMessage {
   void* answerData; /* out: a block of the basic suite, which passes to KIV; or null */
   int32_t answerDataSize;
 } KIVCustomResourceMessage;
+
+/* The `procs` of a message about a dialog resource. For a reload, makeWindow and setOptions are
+ * null. None of them has an effect on a window of this platform. */
+typedef struct KIVDialogResourceProcs {
+  void (*makeWindow)(KIVDialogRef dialog, KIVDialogStyle style, const char* name);
+  void (*centerWindow)(KIVDialogRef dialog);
+  void (*setOptions)(KIVDialogRef dialog, int32_t options);
+  int32_t (*getOptions)(KIVDialogRef dialog);
+} KIVDialogResourceProcs;
 
 typedef struct KIVCustomResourceSuite3 {
   /* Makes `plugin` the handler of a format of that type; `resource` may be null. Gives

@@ -16,6 +16,7 @@ enum : uint32_t {
   kEvent_MouseEnter = 3,
   kEvent_MouseLeave = 4,
   kEvent_Commit = 5,  // A finished user action: a click, a released slider, a committed text.
+  kEvent_AlternateCommit = 6,  // No control on this platform sends it.
   kEvent_Validate = 11,
   kEvent_TextChanged = 12,
   kEvent_SelectionChanged = 20,

@@ -64,6 +64,7 @@ void Item::Teardown() {
   const InUse keep_parent(GetParent());
   DeleteAllChildren();
   if (imp_ && imp_->GetAbstraction() == this) IgnoringErrors([this] { imp_->Teardown(); });
+  RunDestroyHooks();
   LeaveTree();
 }
 

@@ -16,4 +16,12 @@ bool VisualObject::GetAssociatedData(const ID& id, void*& data) const {
   return true;
 }
 
+void VisualObject::AfterDestroyEvent(std::function<void()> hook) {
+  destroy_hooks_.push_back(std::move(hook));
+}
+
+void VisualObject::RunDestroyHooks() noexcept {
+  for (const auto& hook : std::exchange(destroy_hooks_, {})) IgnoringErrors(hook);
+}
+
 }  // namespace ZEL

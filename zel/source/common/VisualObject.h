@@ -1,6 +1,8 @@
 #pragma once
 
+#include <functional>
 #include <map>
+#include <vector>
 
 #include "zel/source/common/EventDispatcher.h"
 #include "zel/source/common/ID.h"
@@ -38,8 +40,16 @@ class VisualObject : public EventDispatcher, public TextProtocol {
   // False, with `data` untouched, when nothing is stored.
   bool GetAssociatedData(const ID& id, void*& data) const;
 
+  // Runs `hook` right after the object's destroy event. Unlike a handler of that event, it runs
+  // even if a newer handler consumes the event or throws.
+  void AfterDestroyEvent(std::function<void()> hook);
+
+ protected:
+  void RunDestroyHooks() noexcept;
+
  private:
   std::map<ID, void*> associated_data_;
+  std::vector<std::function<void()>> destroy_hooks_;
 };
 
 }  // namespace ZEL

@@ -22,6 +22,7 @@ Window::~Window() = default;
 void Window::Teardown() {
   IgnoringErrors([this] { RevertData(); });
   IgnoringErrors([this] { imp_->PreDeletion(); });
+  RunDestroyHooks();
   focus_chain_.Clear();
   automatic_chain_ = false;
   if (main_pane_) main_pane_->Destroy();

@@ -5,6 +5,8 @@
 namespace ZEL {
 namespace {
 
+constexpr char kHostFontKey[] = "kivJSPangoFontDesc";
+
 WeakObject<GtkWindow> sAppWindow;
 
 }  // namespace
@@ -20,5 +22,12 @@ void* UnixEnvironment::GetAppWindowData(const char* key) {
   GtkWindow* window = GetAppWindow();
   return window ? g_object_get_data(G_OBJECT(window), key) : nullptr;
 }
+
+void UnixEnvironment::SetHostFont(void* description) {
+  if (GtkWindow* window = GetAppWindow())
+    g_object_set_data(G_OBJECT(window), kHostFontKey, description);
+}
+
+void* UnixEnvironment::GetHostFont() { return GetAppWindowData(kHostFontKey); }
 
 }  // namespace ZEL

@@ -13,6 +13,10 @@ class UnixEnvironment {
 
   // Object data that the host has put on it; null without a window.
   static void* GetAppWindowData(const char* key);
+
+  // The host's PangoFontDescription, which is kept on that window: without one there is none.
+  static void SetHostFont(void* description);
+  static void* GetHostFont();
 };
 
 }  // namespace ZEL

@@ -13,8 +13,6 @@ constexpr FontRef kFontBit_Bold = 1;
 constexpr FontRef kFontBit_Italic = 16;
 constexpr FontRef kFontBit_Host = 64;
 
-constexpr char kHostFontKey[] = "kivJSPangoFontDesc";
-
 }  // namespace
 
 const char* UnixGetFontStringToUse() {
@@ -45,7 +43,7 @@ void UnixFontRegistry::FindFontRefFromAttributes(const std::vector<ID>& attribut
 PangoFontDescription* UnixFontRegistry::GetPlatformFontFromFontRef(FontRef font) {
   if (font >= 0 && font < std::ssize(table_)) return table_[font].description;
   if (font & kFontBit_Host) {
-    if (void* host_font = UnixEnvironment::GetAppWindowData(kHostFontKey)) {
+    if (void* host_font = UnixEnvironment::GetHostFont()) {
       return static_cast<PangoFontDescription*>(host_font);
     }
   }
