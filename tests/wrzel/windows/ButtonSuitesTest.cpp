@@ -1,0 +1,197 @@
+#include <algorithm>
+
+#include "kiv/ZELRadioButtonGroupSuite.h"
+#include "kiv/ZELRadioButtonSuite.h"
+#include "kiv/legacy/ZELCheckBoxSuite.h"
+#include "tests/support/ToolkitTest.h"
+
+namespace {
+
+using Buttons = ToolkitTest;
+
+TEST_F(Buttons, OnlySetTextConvertsMnemonics) {
+  ZELPushButtonRef button = NewButton(pane_, u"&Raw_");
+  GtkWidget* widget = FindButton(ShowWindow(), "&Raw_");
+  ASSERT_NE(widget, nullptr);
+  const struct {
+    const char16_t *set, *read;
+    const char* shown;
+  } cases[] = {{u"A&&B", u"A&B", "A&B"},
+               {u"snake_case", u"snake__case", "snake_case"},
+               {u"\u00E9\U0001F600", u"\u00E9\U0001F600", "\u00E9\U0001F600"},
+               {u"&OK", u"_OK", "OK"}};
+  for (const auto& each : cases) {
+    EXPECT_OK(SetText(button, each.set));
+    EXPECT_EQ(TextOf(button), each.read);
+    EXPECT_NE(FindLabel(widget, each.shown), nullptr) << each.shown;
+  }
+  bool clicked = false;
+  On(button, kZELEvent_Commit, [&](auto) { clicked = true; });
+  PressKey(GDK_o, GDK_MOD1_MASK);
+  EXPECT_TRUE(WaitUntil([&] { return clicked; }));
+}
+
+TEST_F(Buttons, FontSurvivesANewLabel) {
+  constexpr int32_t kBold = 1;
+  ZELPushButtonRef button = NewButton(pane_, u"Plain");
+  EXPECT_OK(objects_->SetFont(AsObject(button), kBold));
+  EXPECT_OK(SetText(button, u"Bold"));
+  GtkWidget* label = FindLabel(ShowWindow(), "Bold");
+  EXPECT_EQ(pango_font_description_get_weight(label->style->font_desc), PANGO_WEIGHT_BOLD);
+}
+
+TEST_F(Buttons, CheckBoxStatesAndEvents) {
+  const auto* boxes = NEWEST(ZELCheckBoxSuite);
+  const auto* older = Suite<ZELCheckBoxSuite2>(kZELCheckBoxSuite, 2);
+  const WRZELRect bounds = NextRow();
+  ZELCheckBoxRef box = Read(boxes->Create, pane_, &bounds, W(u"Box"));
+  NewButton(pane_, u"Next");
+  EXPECT_OK(boxes->SetButtonStyle(box, 1));
+  EXPECT_EQ(boxes->SetButtonStyle(box, 2), kZELErr_BadArgument);
+  GtkWidget* widget = FindButton(ShowWindow(), "Box");
+  MovePointer(CenterOf(FindButton(nullptr, "Next")));
+  Watch(box, {3, 4, 5, 50, 51});
+
+  for (auto [set, read] : {std::pair{1u, 1u}, {2u, 2u}, {3u, 2u}, {0u, 0u}}) {
+    EXPECT_OK(older->SetSelected(box, set));
+    EXPECT_EQ(Read(older->GetSelected, box), read);
+  }
+  EXPECT_EQ(TakeSeen(), Events{});
+
+  MovePointer(CenterOf(widget));
+  EXPECT_EQ(TakeSeen(), Events{3});
+  for (uint32_t before_mixed : {kZELCheckBox_Off, kZELCheckBox_On}) {
+    boxes->SetSelected(box, before_mixed);
+    boxes->SetSelected(box, kZELCheckBox_Mixed);
+    Click(widget);
+    EXPECT_EQ(Read(boxes->GetSelected, box), 1u);
+    Events seen = TakeSeen();
+    std::erase_if(seen, [](uint32_t event) { return event == 3 || event == 4; });
+    EXPECT_EQ(seen, (Events{50, 5, 51}));
+  }
+  MovePointer(CenterOf(FindButton(nullptr, "Next")));
+  EXPECT_EQ(TakeSeen(), Events{4});
+
+  PressKey(GDK_Right);
+  EXPECT_TRUE(gtk_widget_has_focus(FindButton(nullptr, "Next")));
+}
+
+// A shown group of three, "1" to "3".
+class RadioGroup : public ToolkitTest {
+ protected:
+  RadioGroup() {
+    for (const char16_t* label : {u"1", u"2", u"3"}) {
+      const WRZELRect bounds = NextRow();
+      members_.push_back(Read(radios_->Create, pane_, &bounds, W(label)));
+    }
+    On(pane_, kZELEvent_Commit, [this](auto event) {
+      clicks_ += '1' + (std::ranges::find(members_, TargetOf(event)) - members_.begin());
+    });
+    for (ZELRadioButtonRef member : members_) EXPECT_OK(groups_->AddToGroup(group_, member));
+    ShowWindow();
+  }
+
+  void TearDown() override {
+    if (group_) groups_->Destroy(group_);
+    ToolkitTest::TearDown();
+  }
+
+  std::string States() {
+    std::string states;
+    for (ZELRadioButtonRef member : members_) states += '0' + Read(radios_->GetSelected, member);
+    return states;
+  }
+  uint32_t Selected() { return Read(groups_->GetSelected, group_); }
+  static void ClickOn(const char* label) { Click(FindButton(nullptr, label)); }
+
+  const ZELRadioButtonSuite* const radios_ = NEWEST(ZELRadioButtonSuite);
+  const ZELRadioButtonGroupSuite* const groups_ = NEWEST(ZELRadioButtonGroupSuite);
+  ZELRadioButtonGroupRef group_ = Read(groups_->Create);
+  std::vector<ZELRadioButtonRef> members_;
+  std::string clicks_;
+};
+
+TEST_F(RadioGroup, SelectionByProgramAndByClick) {
+  EXPECT_EQ(States(), "000");
+  EXPECT_OK(radios_->SetSelected(members_[0], true));
+  ClickOn("2");
+  EXPECT_EQ(clicks_, "2");
+  EXPECT_EQ(States(), "010");
+
+  for (auto [set, read] : {std::pair{1u, 1u}, {2u, 2u}, {0u, 2u}, {4u, 2u}}) {
+    EXPECT_OK(groups_->SetSelected(group_, set));
+    EXPECT_EQ(Selected(), read);
+  }
+  EXPECT_OK(groups_->DeselectOthers(group_, members_[0]));
+  EXPECT_EQ(States(), "000");
+  ClickOn("3");
+  EXPECT_EQ(Selected(), 3u);
+  EXPECT_EQ(clicks_, "23");
+
+  EXPECT_OK(radios_->Destroy(members_[2]));
+  EXPECT_EQ(Read(groups_->GetGroupSize, group_), 2u);
+  EXPECT_EQ(Selected(), 0u);
+  ClickOn("1");
+  EXPECT_EQ(Selected(), 1u);
+}
+
+TEST_F(RadioGroup, ButtonsThatLeaveAreUnlinkedAndKeepTheirState) {
+  ZELRadioButtonGroupRef other = Read(groups_->Create);
+  EXPECT_OK(groups_->AddToGroup(other, members_[1]));
+  EXPECT_OK(groups_->RemoveFromGroup(other, members_[1]));
+  EXPECT_OK(groups_->Destroy(other));
+  EXPECT_EQ(groups_->AddToGroup(group_, nullptr), kZELErr_BadArgument);
+  EXPECT_EQ(g_slist_length(GTK_RADIO_BUTTON(FindButton(nullptr, "2"))->group), 3u);
+
+  groups_->SetSelected(group_, 1);
+  EXPECT_OK(groups_->RemoveFromGroup(group_, members_[0]));
+  EXPECT_EQ(States(), "100");
+  ClickOn("2");
+  EXPECT_EQ(States(), "110");
+
+  EXPECT_OK(groups_->Destroy(std::exchange(group_, nullptr)));
+  EXPECT_EQ(States(), "110");
+  ClickOn("3");
+  EXPECT_EQ(States(), "111");
+  EXPECT_EQ(clicks_, "23");
+}
+
+TEST_F(RadioGroup, ArrowKeysSkipDisabledMembers) {
+  items_->Enable(AsItem(members_[2]), false);
+  ClickOn("2");
+  PressKey(GDK_Right);
+  EXPECT_EQ(States(), "010");
+  PressKey(GDK_Left);
+  EXPECT_EQ(States(), "100");
+  EXPECT_TRUE(gtk_widget_has_focus(FindButton(nullptr, "1")));
+
+  items_->Enable(AsItem(members_[2]), true);
+  items_->Enable(AsItem(members_[1]), false);
+  PressKey(GDK_Down);
+  EXPECT_EQ(States(), "001");
+  EXPECT_EQ(clicks_, "2213");
+}
+
+TEST_F(RadioGroup, EnablesAndHidesItsMembers) {
+  EXPECT_OK(groups_->Enable(group_, false));
+  EXPECT_OK(groups_->SetVisibility(group_, false));
+  EXPECT_FALSE(IsEnabled(members_[2]) || IsVisible(members_[2]));
+  items_->Enable(AsItem(members_[0]), true);
+  Show(members_[0]);
+  EXPECT_FALSE(Read(groups_->IsEnabled, group_) || Read(groups_->IsVisible, group_));
+  EXPECT_OK(groups_->Enable(group_, true));
+  EXPECT_OK(groups_->SetVisibility(group_, true));
+  EXPECT_TRUE(Read(groups_->IsEnabled, group_) && Read(groups_->IsVisible, group_));
+}
+
+TEST_F(RadioGroup, ClickByArrowKeyMayDestroyTheGroupAndTheWindow) {
+  ClickOn("1");
+  On(members_[1], kZELEvent_Commit, [&](auto) {
+    groups_->Destroy(std::exchange(group_, nullptr));
+    DestroyWindow(window_);
+  });
+  PressKey(GDK_Down);
+  EXPECT_EQ(FindWindow("Test"), nullptr);
+}
+
+}  // namespace

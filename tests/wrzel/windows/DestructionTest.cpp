@@ -1,0 +1,129 @@
+// Destroying things from inside their own callbacks. The sanitizers judge the memory.
+
+#include "tests/support/ToolkitTest.h"
+
+namespace {
+
+class Destruction : public ToolkitTest {
+ protected:
+  using Targets = std::vector<void*>;
+
+  // Records the target of every destroy event that reaches the item.
+  void RecordDeaths(void* item) {
+    On(item, kZELEvent_Destroy, [this](auto event) { dead_.push_back(TargetOf(event)); });
+  }
+
+  // Runs `action` on the item's own destroy event, which then goes on.
+  void AtDeath(void* item, std::function<void()> action) {
+    On(item, kZELEvent_Destroy, [=, this](auto event) {
+      if (TargetOf(event) == item) action();
+      events_->SetPropagate(event, true);
+    });
+  }
+
+  // GTK makes its tool-tip widgets, for good, when the pointer first enters a window.
+  size_t WidgetsWithToolTip() {
+    MovePointer(CenterOf(ShowWindow()));
+    return LiveWidgetCount();
+  }
+
+  Targets dead_;
+};
+
+TEST_F(Destruction, ClickDestroysItsButtonAndASibling) {
+  ZELPushButtonRef button = NewButton(pane_, u"Go");
+  ZELPushButtonRef sibling = NewButton(pane_, u"Sibling");
+  RecordDeaths(pane_);
+  Watch(pane_, {kZELEvent_Commit});
+  Watch(button, {kZELEvent_Commit});
+  On(button, kZELEvent_Commit, [&](auto event) {
+    EXPECT_OK(buttons_->Destroy(button));
+    EXPECT_OK(buttons_->Destroy(sibling));
+    EXPECT_EQ(dead_, (Targets{button, sibling}));
+    EXPECT_EQ(FindButton(nullptr, "Go"), nullptr);
+    EXPECT_EQ(Read(items_->GetChildCount, AsItem(pane_)), 0u);
+    events_->SetPropagate(event, true);
+  });
+  const size_t widgets = WidgetsWithToolTip();
+  Click(FindButton(nullptr, "Go"));
+  EXPECT_EQ(TakeSeen(), Events{});
+  EXPECT_EQ(LiveWidgetCount(), widgets - 4);  // Two buttons and their labels.
+}
+
+TEST_F(Destruction, ClickDestroysTheRunningModalWindow) {
+  const size_t widgets = WidgetsWithToolTip();
+  ZELWindowRef modal = NewModalWindow(u"Modal");
+  ZELPaneRef pane = MainPane(modal);
+  ZELPushButtonRef button = NewButton(pane, u"Go");
+  RecordDeaths(pane);
+  On(button, kZELEvent_Commit, [&](auto) {
+    DestroyWindow(modal);
+    EXPECT_EQ(FindWindow("Modal"), nullptr);
+  });
+  WhileModal([&] { Click(FindButton(nullptr, "Go")); });
+  EXPECT_OK(Show(modal));
+  EXPECT_EQ(dead_, (Targets{button, pane}));
+  Settle();
+  EXPECT_EQ(LiveWidgetCount(), widgets);
+}
+
+TEST_F(Destruction, DyingChildDestroysItselfAndItsSiblingsOnce) {
+  ZELPaneRef pane = NewPane(pane_);
+  ZELPushButtonRef first = NewButton(pane, u"First");
+  ZELPushButtonRef second = NewButton(pane, u"Second");
+  ZELPushButtonRef third = NewButton(pane, u"Third");
+  RecordDeaths(pane_);
+  AtDeath(first, [&] {
+    EXPECT_EQ(TextOf(first), u"First");
+    EXPECT_OK(buttons_->Destroy(first));
+    EXPECT_OK(buttons_->Destroy(third));
+    const WRZELRect bounds = NextRow();
+    ZELPushButtonRef late = nullptr;
+    EXPECT_EQ(buttons_->Create(pane, &bounds, W(u"Late"), &late), kZELErr_Failed);
+  });
+  EXPECT_OK(panes_->Destroy(pane));
+  EXPECT_EQ(dead_, (Targets{third, first, second, pane}));
+}
+
+TEST_F(Destruction, DyingItemDestroysItsWindow) {
+  ZELPaneRef pane = NewPane(pane_);
+  ZELPushButtonRef button = NewButton(pane, u"Go");
+  ShowWindow();
+  int deaths = 0;
+  AtDeath(button, [&] {
+    ++deaths;
+    DestroyWindow(window_);
+    EXPECT_EQ(Read(items_->GetWindow, AsItem(button)), nullptr);
+    Read(objects_->GetRect, AsObject(button), item_ids_.kRect_BoundsInWindow);
+  });
+  EXPECT_OK(buttons_->Destroy(button));
+  EXPECT_EQ(deaths, 1);
+  EXPECT_EQ(FindWindow("Test"), nullptr);
+}
+
+TEST_F(Destruction, WindowOutlivesItsMainPane) {
+  NewButton(pane_, u"Old");
+  EXPECT_OK(panes_->Destroy(pane_));
+  NewButton(MainPane(window_), u"New");
+  GtkWidget* window = ShowWindow();
+  EXPECT_EQ(FindButton(window, "Old"), nullptr);
+  EXPECT_NE(FindButton(window, "New"), nullptr);
+}
+
+TEST_F(Destruction, HostMayDestroyItsContainerFirst) {
+  const size_t widgets = LiveWidgetCount();
+  GtkWidget* container = gtk_window_new(GTK_WINDOW_TOPLEVEL);
+  const WRZELRect bounds{0, 0, 200, 100};
+  ZELPaneRef pane = Read(panes_->CreateInPlatformWindow, container, &bounds);
+  ZELPushButtonRef button = NewButton(pane, u"Go");
+  RecordDeaths(pane);
+  gtk_widget_destroy(container);
+
+  EXPECT_OK(SetText(button, u"Still here"));
+  EXPECT_OK(items_->Enable(AsItem(button), false));
+  EXPECT_OK(panes_->Destroy(pane));
+  EXPECT_EQ(dead_, (Targets{button, pane}));
+  EXPECT_EQ(LiveWidgetCount(), widgets);
+}
+
+}  // namespace

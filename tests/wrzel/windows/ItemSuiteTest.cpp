@@ -1,0 +1,196 @@
+#include "kiv/ZELCheckBoxSuite.h"
+#include "kiv/ZELIDSuite.h"
+#include "kiv/legacy/ZELItemSuite.h"
+#include "tests/support/ToolkitTest.h"
+
+namespace {
+
+class ItemSuite : public ToolkitTest {
+ protected:
+  WRZELRect RectOf(void* item, ZELIDRef id) { return Read(objects_->GetRect, AsObject(item), id); }
+  ZELErr Move(void* item, void* parent) {
+    return items_->ChangeParent(AsItem(item), AsItem(parent));
+  }
+
+  const ZELPaneRef inner_ = NewPane(pane_, {10, 20, 310, 320});
+  const ZELPushButtonRef button_ = NewButton(inner_, u"Go");
+  GtkWidget* const widget_ = FindButton(FindWindow("Test"), "Go");
+};
+
+TEST_F(ItemSuite, CastsKeepTheAddressAndCheckTheKind) {
+  EXPECT_EQ(Read(buttons_->UpCast, button_), AsItem(button_));
+  EXPECT_EQ(Read(items_->UpCast, AsItem(button_)), AsObject(button_));
+  EXPECT_EQ(Read(windows_->UpCast, window_), AsObject(window_));
+  EXPECT_EQ(Read(buttons_->DownCast, AsItem(button_)), button_);
+  EXPECT_EQ(Read(windows_->DownCast, AsObject(window_)), window_);
+
+  auto box = reinterpret_cast<ZELCheckBoxRef>(this);
+  EXPECT_EQ(NEWEST(ZELCheckBoxSuite)->DownCast(nullptr, &box), kZELErr_BadArgument);
+  EXPECT_NE(box, nullptr);
+  EXPECT_EQ(NEWEST(ZELCheckBoxSuite)->DownCast(AsItem(button_), &box), kZELErr_BadCast);
+  EXPECT_EQ(box, nullptr);
+  ZELItemRef item = nullptr;
+  EXPECT_EQ(items_->DownCast(AsObject(window_), &item), kZELErr_BadCast);
+  EXPECT_EQ(buttons_->UpCast(button_, nullptr), kZELErr_BadArgument);
+}
+
+TEST_F(ItemSuite, IDsAreEqualByName) {
+  ZELItemIDConstants1 record{};
+  EXPECT_EQ(items_->GetIDConstants(&record, 2, sizeof record), kZELErr_BadArgument);
+  EXPECT_EQ(items_->GetIDConstants(&record, 1, sizeof record + 4), kZELErr_BadArgument);
+  EXPECT_EQ(record.kRect_BoundsInParent, nullptr);
+
+  const auto* ids = NEWEST(ZELIDSuite);
+  const struct {
+    void* object;
+    const char* name;
+    int32_t text, rect;
+  } cases[] = {
+      {button_, "Text_VisualObjectTitle", 1, 0},   {button_, "text_visualobjecttitle", 0, 0},
+      {button_, "Rect_ItemBoundsInParent", 0, 1},  {button_, "Rect_ItemBoundsInWindow", 0, 1},
+      {window_, "Rect_WindowContentBounds", 0, 1}, {window_, "Rect_WindowFrameBounds", 0, 1},
+      {window_, "Rect_ItemBoundsInParent", 0, 0},  {inner_, "Text_VisualObjectTitle", 0, 0}};
+  for (const auto& each : cases) {
+    SCOPED_TRACE(each.name);
+    ZELIDRef id = Read(ids->Create, each.name);
+    EXPECT_EQ(Read(objects_->HasText, AsObject(each.object), id), each.text);
+    EXPECT_EQ(Read(objects_->HasRect, AsObject(each.object), id), each.rect);
+    WRZELRect rect{};
+    EXPECT_EQ(objects_->GetRect(AsObject(each.object), id, &rect), each.rect ? 0 : kZELErr_Failed);
+    EXPECT_OK(ids->Destroy(id));
+  }
+  EXPECT_EQ(SetText(inner_, u"none"), kZELErr_Failed);
+}
+
+TEST_F(ItemSuite, ShortBufferIsFilledWithoutTerminator) {
+  uint16_t buffer[] = {'x', 'x', 'x', 0};
+  const auto get = [&](uint32_t length) {
+    return objects_->GetText(AsObject(button_), object_ids_.kText_Title, length, buffer);
+  };
+  EXPECT_EQ(get(0), kZELErr_BufferTooSmall);
+  EXPECT_EQ(FromW(buffer), u"xxx");
+  EXPECT_EQ(get(2), kZELErr_BufferTooSmall);
+  EXPECT_EQ(FromW(buffer), u"Gox");
+  EXPECT_OK(get(3));
+  EXPECT_EQ(FromW(buffer), u"Go");
+}
+
+TEST_F(ItemSuite, RectanglesInParentAndInWindow) {
+  const WRZELRect wanted{50, 60, 150, 90};
+  EXPECT_OK(objects_->SetRect(AsObject(button_), item_ids_.kRect_BoundsInWindow, &wanted));
+  EXPECT_EQ(RectOf(button_, item_ids_.kRect_BoundsInWindow), wanted);
+  EXPECT_EQ(RectOf(button_, item_ids_.kRect_BoundsInParent), (WRZELRect{40, 40, 140, 70}));
+  GtkWidget* window = ShowWindow();
+  EXPECT_EQ(PointIn(widget_, 0, 0).x, PointIn(window, 50, 60).x);
+  EXPECT_EQ(PointIn(widget_, 0, 0).y, PointIn(window, 50, 60).y);
+  EXPECT_EQ(widget_->allocation.width, 100);
+
+  EXPECT_OK(objects_->SetRect(AsObject(pane_), item_ids_.kRect_BoundsInParent, &wanted));
+  EXPECT_EQ(RectOf(pane_, item_ids_.kRect_BoundsInWindow), (WRZELRect{0, 0, 400, 400}));
+
+  // None of these may make GTK complain.
+  for (const WRZELRect& odd : {WRZELRect{90, 90, 10, 10}, WRZELRect{0, 0, INT32_MAX, INT32_MAX}}) {
+    EXPECT_OK(objects_->SetRect(AsObject(button_), item_ids_.kRect_BoundsInParent, &odd));
+    Settle();
+  }
+}
+
+TEST_F(ItemSuite, HiddenPaneRemembersWhichChildrenAreEnabled) {
+  ZELPushButtonRef disabled = NewButton(inner_, u"Disabled");
+  const auto states = [&] { return std::pair(IsEnabled(button_), IsEnabled(disabled)); };
+  items_->Enable(AsItem(disabled), false);
+  Hide(inner_);
+  Hide(inner_);
+  EXPECT_EQ(states(), std::pair(false, false));
+  Show(inner_);
+  Show(inner_);
+  EXPECT_EQ(states(), std::pair(true, false));
+
+  // Hiding while the pane is disabled, and changes made while it is hidden.
+  items_->Enable(AsItem(inner_), false);
+  Hide(inner_);
+  Show(inner_);
+  EXPECT_EQ(states(), std::pair(true, false));
+  Hide(inner_);
+  items_->Enable(AsItem(button_), false);
+  items_->Enable(AsItem(disabled), true);
+  Show(inner_);
+  EXPECT_EQ(states(), std::pair(false, true));
+
+  Hide(inner_);
+  EXPECT_OK(Move(disabled, pane_));
+  EXPECT_TRUE(IsEnabled(disabled));
+}
+
+TEST_F(ItemSuite, TreeIsReadThroughTheOlderTable) {
+  const auto* older = Suite<ZELItemSuite2>(kZELItemSuite, 2);
+  ZELPushButtonRef second = NewButton(inner_, u"Second");
+  EXPECT_EQ(Read(older->GetChildCount, AsItem(inner_)), 2u);
+  EXPECT_EQ(Read(older->GetNthChild, AsItem(inner_), 1), AsItem(second));
+  EXPECT_EQ(Read(older->GetNthChild, AsItem(inner_), 2), nullptr);
+  EXPECT_EQ(Read(older->GetParent, AsItem(second)), AsItem(inner_));
+  EXPECT_EQ(Read(older->GetParent, AsItem(pane_)), nullptr);
+  EXPECT_EQ(Read(older->GetWindow, AsItem(second)), window_);
+}
+
+TEST_F(ItemSuite, ImpossibleMovesChangeNothing) {
+  const WRZELRect bounds{0, 0, 50, 50};
+  ZELPaneRef windowless = Read(panes_->CreateInPlatformWindow, NewHostWindow(), &bounds);
+  void* const parents[] = {inner_, NewPane(inner_), NewButton(pane_, u"Full"), windowless};
+  for (void* parent : parents) {
+    EXPECT_EQ(Move(inner_, parent), kZELErr_Failed);
+    EXPECT_EQ(Read(items_->GetParent, AsItem(inner_)), AsItem(pane_));
+    EXPECT_EQ(gtk_widget_get_toplevel(widget_), FindWindow("Test"));
+  }
+  panes_->Destroy(windowless);
+}
+
+TEST_F(ItemSuite, MainPaneMovesToAnotherWindowWithItsItems) {
+  ZELWindowRef other = NewWindow(window_ids_.kStyle_DocumentWindow, u"Other");
+  ShowWindow();
+  Watch(MainPane(other), {kZELEvent_Commit});
+  EXPECT_OK(Move(pane_, MainPane(other)));
+  EXPECT_EQ(Read(items_->GetWindow, AsItem(button_)), other);
+  EXPECT_EQ(Read(items_->GetChildCount, AsItem(MainPane(window_))), 0u);
+  EXPECT_EQ(Read(windows_->GetCurrentFocusItem, window_), nullptr);
+
+  DestroyWindow(window_);
+  Show(other);
+  EXPECT_EQ(Read(windows_->GetCurrentFocusItem, other), AsItem(button_));
+  Click(widget_);
+  EXPECT_EQ(TakeSeen(), Events{kZELEvent_Commit});
+}
+
+TEST_F(ItemSuite, PaneInAHostContainer) {
+  const WRZELRect bounds{0, 0, 50, 50};
+  GtkWidget* window = NewHostWindow();
+  if (GtkWidget* child = gtk_bin_get_child(GTK_BIN(window))) gtk_widget_destroy(child);
+  GtkWidget* label = gtk_label_new("Displaced");
+  gtk_container_add(GTK_CONTAINER(window), label);
+
+  ZELPaneRef pane = nullptr;
+  EXPECT_EQ(panes_->CreateInPlatformWindow(label, &bounds, &pane), kZELErr_Failed);
+  EXPECT_EQ(panes_->CreateInPlatformWindow(window, nullptr, &pane), kZELErr_BadArgument);
+  EXPECT_EQ(pane, nullptr);
+  EXPECT_OK(panes_->CreateInPlatformWindow(window, &bounds, &pane));
+  EXPECT_TRUE(GTK_IS_LAYOUT(gtk_bin_get_child(GTK_BIN(window))));
+  EXPECT_EQ(ShownText(label), "Displaced");
+  g_object_unref(label);
+  EXPECT_OK(panes_->Destroy(pane));
+  EXPECT_EQ(gtk_bin_get_child(GTK_BIN(window)), nullptr);
+}
+
+TEST_F(ItemSuite, AutomationAttributesBecomeObjectData) {
+  const auto add = [&](const char16_t* name, const char16_t* value) {
+    return items_->AddQtagAttribute(AsItem(button_), W(name), W(value));
+  };
+  EXPECT_OK(add(u"role", u"first"));
+  EXPECT_OK(add(u"role", u"a second, longer value"));
+  EXPECT_STREQ(static_cast<wchar_t*>(g_object_get_data(G_OBJECT(widget_), "role")),
+               L"a second, longer value");
+  g_object_set_data(G_OBJECT(widget_), "taken", this);
+  EXPECT_EQ(add(u"taken", u"x"), kZELErr_Failed);
+  EXPECT_EQ(g_object_get_data(G_OBJECT(widget_), "taken"), this);
+}
+
+}  // namespace
