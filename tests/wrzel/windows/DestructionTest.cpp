@@ -1,5 +1,7 @@
 // Destroying things from inside their own callbacks. The sanitizers judge the memory.
 
+#include "kiv/ZELCheckBoxSuite.h"
+#include "kiv/ZELRadioButtonSuite.h"
 #include "tests/support/ToolkitTest.h"
 
 namespace {
@@ -64,6 +66,32 @@ TEST_F(Destruction, ClickDestroysTheRunningModalWindow) {
   EXPECT_OK(Show(modal));
   EXPECT_EQ(dead_, (Targets{button, pane}));
   Settle();
+  EXPECT_EQ(LiveWidgetCount(), widgets);
+}
+
+TEST_F(Destruction, AnyPointerEventOfAToggleMayDestroyItsWindow) {
+  const size_t widgets = WidgetsWithToolTip();
+  const WRZELRect bounds{100, 100, 250, 130};
+  for (bool radio : {false, true}) {
+    for (uint32_t event : {kZELEvent_MouseEnter, kZELEvent_ButtonDown, kZELEvent_Commit,
+                           kZELEvent_ButtonUp, kZELEvent_MouseLeave}) {
+      SCOPED_TRACE(event);
+      MovePointer({0, 0});
+      ZELWindowRef window = NewWindow(window_ids_.kStyle_FloatingWindow, u"Doomed");
+      ZELPaneRef pane = MainPane(window);
+      if (radio) {
+        Read(NEWEST(ZELRadioButtonSuite)->Create, pane, &bounds, W(u"Go"));
+      } else {
+        Read(NEWEST(ZELCheckBoxSuite)->Create, pane, &bounds, W(u"Go"));
+      }
+      On(pane, event, [&](auto) { DestroyWindow(window); });
+      Show(window);
+      Activate(FindWindow("Doomed"));
+      Click(CenterOf(FindButton(nullptr, "Go")));
+      MovePointer({0, 0});
+      ASSERT_EQ(FindWindow("Doomed"), nullptr);
+    }
+  }
   EXPECT_EQ(LiveWidgetCount(), widgets);
 }
 

@@ -71,6 +71,17 @@ TEST_F(DialogKeys, DisabledItemsAreSkippedAndDestroyedOnesForgotten) {
   EXPECT_EQ(Escape(), "");
 }
 
+TEST_F(DialogKeys, DelayedClickMayDestroyTheWindow) {
+  cancel_->SetEventHandler(kEvent_Commit, [this](EventInfo&) { window_.reset(); });
+  WhileModal([this] {
+    Activate(window_->GetWindowRef());
+    PressKey(GDK_Escape);
+    EXPECT_TRUE(WaitUntil([this] { return !window_; }));
+  });
+  EXPECT_EQ(window_->SetVisibility(true), kStatus_Done);
+  EXPECT_EQ(gtk_grab_get_current(), nullptr);
+}
+
 TEST_F(DialogKeys, WindowSendsItsDestroyEventBeforeItsItems) {
   std::vector<VisualObject*> targets;
   window_->SetListener(kEvent_Destroy,

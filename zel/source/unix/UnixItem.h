@@ -41,6 +41,11 @@ class UnixItem : public virtual ItemImp {
   bool DispatchEvent(EventInfo& info);
   // The same for an event without payload, in the event target's name.
   bool SendEvent(uint32_t event);
+  // The same as on the control.
+  uint32_t SetEventHandler(uint32_t event, const EventHandler& handler) {
+    return GetItem()->SetEventHandler(event, handler);
+  }
+  void RemoveEventHandler(uint32_t id) { GetItem()->RemoveEventHandler(id); }
   void CallDefaultHandler(const EventInfo& info) override;
 
   void SetRect(const ID& id, const NRect& rect) override;

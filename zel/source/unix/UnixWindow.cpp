@@ -142,6 +142,15 @@ void UnixWindow::SetAtkAlertRole() {
   atk_object_set_role(gtk_widget_get_accessible(GetWindowRef()), ATK_ROLE_ALERT);
 }
 
+void UnixWindow::DoAddToGroup(GtkWindow* window) {
+  if (!window_group_) window_group_.reset(gtk_window_group_new());
+  gtk_window_group_add_window(window_group_.get(), window);
+}
+
+void UnixWindow::S_addToGroup(gpointer window, gpointer self) {
+  static_cast<UnixWindow*>(self)->DoAddToGroup(GTK_WINDOW(window));
+}
+
 void UnixWindow::PreDeletion() {
   IgnoringErrors([this] {
     EventInfo info(kEvent_Destroy, GetEventTarget());

@@ -24,6 +24,15 @@ class UnixWindow : public WindowImp {
 
   GtkWidget* GetWindowRef() const override { return widget_.get(); }
   void SetAtkAlertRole();
+  // Puts a window into this one's window group, which is made on first use.
+  void DoAddToGroup(GtkWindow* window);
+  // The same, for a walk over a list of windows.
+  static void S_addToGroup(gpointer window, gpointer self);
+
+  // The same as on the toolkit window.
+  uint32_t SetEventHandler(uint32_t event, const EventHandler& handler) {
+    return GetEventTarget()->SetEventHandler(event, handler);
+  }
 
   void PreDeletion() override;
   void Teardown() override;
@@ -79,6 +88,7 @@ class UnixWindow : public WindowImp {
 
   const OwnedWidget widget_;
   std::vector<SignalConnection> connections_;
+  ObjectRef<GtkWindowGroup> window_group_;
   NRect bounds_ = RectAt(kInitialPosition, kInitialPosition, kInitialExtent, kInitialExtent);
   NPoint frame_offset_{};  // What GTK takes off a position that we ask for.
   Weak<Item> suspended_focus_item_;
