@@ -11,6 +11,7 @@ enum { kColumnHeight = 420, kRowHeight = 28, kGap = 8 };
 
 /* Each fills the pane of its column, which is `width` wide and kColumnHeight high. */
 void AddButtons(ZELPaneRef pane, int32_t width);
+void AddLists(ZELPaneRef pane, int32_t width);
 
 /* The suites that every column needs. */
 extern const ZELEventSuite* gEvent;

@@ -14,6 +14,7 @@ static const struct {
   int32_t width;
 } kColumns[] = {
     {AddButtons, 170},
+    {AddLists, 220},
 };
 
 enum {

@@ -23,6 +23,9 @@ size_t sLiveWidgets = 0;
 gboolean CountWidget(GSignalInvocationHint*, guint, const GValue* arguments, gpointer) {
   constexpr char kCountedKey[] = "kiv-test-counted";
   auto* widget = static_cast<GObject*>(g_value_get_object(arguments));
+  // GTK makes its tooltip when the pointer first moves, and keeps it.
+  const char* window_name = gtk_widget_get_name(gtk_widget_get_toplevel(GTK_WIDGET(widget)));
+  if (g_str_equal(window_name, "gtk-tooltip")) return TRUE;
   if (!g_object_get_data(widget, kCountedKey)) {
     ++sLiveWidgets;
     g_object_set_data_full(widget, kCountedKey, &sLiveWidgets, [](gpointer) { --sLiveWidgets; });

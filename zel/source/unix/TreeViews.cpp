@@ -1,5 +1,6 @@
 #include "zel/source/unix/TreeViews.h"
 
+#include <list>
 #include <stdexcept>
 
 #include "zel/source/unix/AutoUTF8String.h"
@@ -120,6 +121,26 @@ void CenterRow(GtkTreeView* view, GtkTreePath* path) {
   constexpr float kMiddle = 0.5F;
   if (!gtk_tree_view_get_model(view)) return;
   gtk_tree_view_scroll_to_cell(view, path, nullptr, /*use_align=*/true, kMiddle, 0);
+}
+
+bool PageThenReport(GtkTreeView* view, GtkMovementStep step, gint count,
+                    const std::vector<const SignalConnection*>& handlers) {
+  if (step != GTK_MOVEMENT_PAGES) return false;
+  const auto selection = Retain(gtk_tree_view_get_selection(view));
+  const auto adjustment = Retain(gtk_tree_view_get_vadjustment(view));
+  const double position = gtk_adjustment_get_value(adjustment.get());
+  {
+    std::list<SignalBlock> blocks;
+    for (const SignalConnection* handler : handlers) blocks.emplace_back(*handler);
+    GTK_TREE_VIEW_GET_CLASS(view)->move_cursor(view, step, count);
+  }
+  g_signal_stop_emission_by_name(view, "move-cursor");
+
+  const bool scrolled = gtk_adjustment_get_value(adjustment.get()) != position;
+  g_signal_emit_by_name(selection.get(), "changed");
+  g_signal_emit_by_name(view, "cursor-changed");
+  if (scrolled) gtk_adjustment_value_changed(adjustment.get());
+  return true;
 }
 
 Image& CellImages::List() const {

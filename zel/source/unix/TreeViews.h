@@ -10,6 +10,7 @@
 
 #include "zel/source/common/Image.h"
 #include "zel/source/unix/GLibHolders.h"
+#include "zel/source/unix/SignalConnection.h"
 
 namespace ZEL {
 
@@ -45,6 +46,12 @@ bool TryToRealize(GtkTreeView* view);
 // Empty unless the view is realized and shows the row.
 GdkRectangle CellAreaOf(GtkTreeView* view, GtkTreePath* path);
 void CenterRow(GtkTreeView* view, GtkTreePath* path);
+
+// For a handler of "move-cursor". When GTK moves by pages it goes on using the new row after it has
+// reported the move, though a client may have deleted the row by then. So this makes such a move
+// with the given handlers blocked and reports it afterwards. False for other steps.
+bool PageThenReport(GtkTreeView* view, GtkMovementStep step, gint count,
+                    const std::vector<const SignalConnection*>& handlers);
 
 // The image list behind the pixbuf cells of a store. All but Create throw until it has succeeded.
 class CellImages {

@@ -41,6 +41,7 @@ void UnixComboItem::BuildList() {
 
   ConnectSignal(view, "row-activated", &UnixComboItem::Do_row_activated);
   ConnectSignal(view, "button-press-event", &UnixComboItem::Do_button_press_event);
+  ConnectSignal(view, "move-cursor", &UnixComboItem::Do_move_cursor);
   ConnectSignal(view, "key-press-event", &UnixComboItem::Do_key_press_event);
   selection_changed_ = &ConnectSignal(selection, "changed", &UnixComboItem::Do_selection_changed);
 }

@@ -89,6 +89,9 @@ class UnixComboItem : public UnixItem, public virtual MenuProtocol {
   int Do_getHeight() const;
   void Do_selection_changed();
   void Do_row_activated();
+  bool Do_move_cursor(GtkMovementStep step, gint count) {
+    return PageThenReport(view_.get(), step, count, {selection_changed_});
+  }
   bool Do_button_press_event(GdkEventButton* event);
   // Return closes the list and then still reaches it, where it would select and close once more.
   bool Do_key_press_event() { return !open_; }

@@ -60,10 +60,12 @@ void UnixHierarchyListBox::ConnectSignals(bool edit_labels) {
   using Self = UnixHierarchyListBox;
   selection_changed_ = &ConnectSignalAfter(Selection(), "changed", &Self::Do_selection_changed);
   cursor_changed_ = &ConnectSignal(View(), "cursor-changed", &Self::Do_cursor_changed);
+  ConnectSignal(View(), "move-cursor", &Self::Do_move_cursor);
   ConnectSignal(View(), "row-activated", &Self::Do_row_activated);
   ConnectSignal(View(), "key-press-event", &Self::Do_key_pressed);
   ConnectSignalAfter(Control(), "size-request", &Self::Do_size_request);
-  ConnectSignal(adjustment_.get(), "value-changed", &Self::Do_vadjustment_value_changed);
+  scrolled_ =
+      &ConnectSignal(adjustment_.get(), "value-changed", &Self::Do_vadjustment_value_changed);
   if (edit_labels) {
     g_object_set(text_renderer_.get(), "editable", true, nullptr);
     ConnectSignal(text_renderer_.get(), "edited", &Self::Do_edited);
@@ -87,13 +89,17 @@ HierarchyRowData& UnixHierarchyListBox::RowOf(const void* entry) const {
 
 void* UnixHierarchyListBox::InsertListItem(void* parent, const std::wstring& text, int32_t index) {
   GtkTreeIter* parent_iter = parent ? &RowOf(parent).iter : nullptr;
-  stay_at_top_ = gtk_adjustment_get_value(adjustment_.get()) == 0;
   GtkTreeIter iter;
   gtk_tree_store_insert_with_values(store_.get(), &iter, parent_iter, std::max(index, -1),
                                     kTextColumn, AutoUTF8String(text).c_str(), -1);
   Row& row = rows_.emplace_back(iter, ++rows_made_);
   by_handle_[&row] = std::prev(rows_.end());
   by_node_[NodeOf(iter)] = &row;
+
+  // A list at its top stays there. GTK would scroll to keep the former first row in its place.
+  if (!parent && index == 0 && HasView() && gtk_adjustment_get_value(adjustment_.get()) == 0) {
+    gtk_tree_view_scroll_to_cell(View(), PathTo(&row).get(), nullptr, /*use_align=*/true, 0, 0);
+  }
   return &row;
 }
 
@@ -107,7 +113,11 @@ void UnixHierarchyListBox::DeleteListItem(void* entry, int32_t, bool) {
   GtkTreeIter iter = RowOf(entry).iter;
   bool has_next = false;
   {
-    const SignalBlock by_program(*selection_changed_);
+    const SignalBlock quiet_selection(*selection_changed_);
+    const SignalBlock quiet_cursor(*cursor_changed_);
+    // GTK leaks what it knows of the children of a row that is removed while expanded.
+    if (HasView() && IsHierarchyExpanded(entry))
+      gtk_tree_view_collapse_row(View(), PathTo(entry).get());
     ForgetSubtree(iter);
     has_next = gtk_tree_store_remove(store_.get(), &iter);
   }
@@ -266,6 +276,10 @@ void UnixHierarchyListBox::Do_cursor_changed() {
   if (const auto cursor = CursorRowOf(View()); cursor && HasView()) ReportCursorAt(RowOf(*cursor));
 }
 
+bool UnixHierarchyListBox::Do_move_cursor(GtkMovementStep step, gint count) {
+  return PageThenReport(View(), step, count, {selection_changed_, cursor_changed_, scrolled_});
+}
+
 void UnixHierarchyListBox::ReportCursorAt(Row& cursor) {
   std::set<uint64_t> selection;
   Row* newest_selected = nullptr;
@@ -366,10 +380,9 @@ void UnixHierarchyListBox::Do_size_request(GtkRequisition* requisition) {
   }
 }
 
-void UnixHierarchyListBox::Do_vadjustment_value_changed(GtkAdjustment* adjustment) {
+void UnixHierarchyListBox::Do_vadjustment_value_changed() {
   const WidgetShelter::Callback callback(shelter_);
   SendEvent(kEvent_Scrolled);
-  if (std::exchange(stay_at_top_, false)) gtk_adjustment_set_value(adjustment, 0);
 }
 
 // --- Images ---

@@ -89,10 +89,11 @@ class UnixHierarchyListBox final : public HierarchyListBoxImp, public UnixItem {
 
   void Do_selection_changed();
   void Do_cursor_changed();
+  bool Do_move_cursor(GtkMovementStep step, gint count);
   void Do_row_activated(GtkTreePath* path);
   bool Do_key_pressed(GdkEventKey* event);
   void Do_size_request(GtkRequisition* requisition);
-  void Do_vadjustment_value_changed(GtkAdjustment* adjustment);
+  void Do_vadjustment_value_changed();
   void Do_edited(const char* path, const char* text);
 
   const ObjectRef<GtkTreeStore> store_{gtk_tree_store_new(2, G_TYPE_STRING, GDK_TYPE_PIXBUF)};
@@ -103,6 +104,7 @@ class UnixHierarchyListBox final : public HierarchyListBoxImp, public UnixItem {
   ObjectRef<GtkAdjustment> adjustment_;
   SignalConnection* selection_changed_ = nullptr;
   SignalConnection* cursor_changed_ = nullptr;
+  SignalConnection* scrolled_ = nullptr;
   WidgetShelter shelter_;
 
   // In the order of adding.
@@ -116,8 +118,6 @@ class UnixHierarchyListBox final : public HierarchyListBoxImp, public UnixItem {
   CellImages images_;
   const bool images_allowed_;
   bool multiple_selection_;
-  // A list that was at its top when a row was added goes back there if that makes it scroll.
-  bool stay_at_top_ = false;
 };
 
 }  // namespace ZEL

@@ -357,6 +357,7 @@ void VntCombo::MoveFocus(FocusMove move) {
 }
 
 bool VntCombo::textViewFocusIn() {
+  KeepFocusOffDestroyedWidgets(text_view.get());
   ShowCursor(true);
   return false;
 }

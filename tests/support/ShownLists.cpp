@@ -1,0 +1,65 @@
+#include "tests/support/ShownLists.h"
+
+namespace {
+
+constexpr int kPastExpanders = 55;
+
+std::string TextAt(GtkTreeModel* model, GtkTreeIter* row, int column) {
+  char* text = nullptr;
+  gtk_tree_model_get(model, row, column, &text, -1);
+  const std::string copy = text ? text : "";
+  g_free(text);
+  return copy;
+}
+
+void CollectTexts(GtkTreeModel* model, GtkTreeIter* parent, int column, Texts& texts) {
+  GtkTreeIter row;
+  for (bool more = gtk_tree_model_iter_children(model, &row, parent); more;
+       more = gtk_tree_model_iter_next(model, &row)) {
+    texts.push_back(TextAt(model, &row, column));
+    CollectTexts(model, &row, column, texts);
+  }
+}
+
+}  // namespace
+
+GtkTreeView* FindTreeView(GtkWidget* root) {
+  return GTK_TREE_VIEW(FindWidget(root, GTK_TYPE_TREE_VIEW));
+}
+
+Texts StoreTexts(GtkTreeView* view, int store_column) {
+  Texts texts;
+  CollectTexts(gtk_tree_view_get_model(view), nullptr, store_column, texts);
+  return texts;
+}
+
+Texts SelectedTexts(GtkTreeView* view) {
+  Texts texts;
+  const auto collect = [](GtkTreeModel* model, GtkTreePath*, GtkTreeIter* row, gpointer out) {
+    static_cast<Texts*>(out)->push_back(TextAt(model, row, 0));
+  };
+  gtk_tree_selection_selected_foreach(gtk_tree_view_get_selection(view), collect, &texts);
+  return texts;
+}
+
+ScreenPoint PointOnRow(GtkTreeView* view, const char* path) {
+  Settle();
+  GtkTreePath* parsed = gtk_tree_path_new_from_string(path);
+  GdkRectangle area;
+  gtk_tree_view_get_background_area(view, parsed, nullptr, &area);
+  gtk_tree_path_free(parsed);
+  ScreenPoint origin;
+  gdk_window_get_origin(gtk_tree_view_get_bin_window(view), &origin.x, &origin.y);
+  return {origin.x + kPastExpanders, origin.y + area.y + area.height / 2};
+}
+
+GtkWidget* OpenPopup() {
+  for (GtkWidget* window : FindWidgets(nullptr, GTK_TYPE_WINDOW)) {
+    if (gtk_window_get_window_type(GTK_WINDOW(window)) == GTK_WINDOW_POPUP) return window;
+  }
+  return nullptr;
+}
+
+void ClickComboArrow(GtkWidget* root) { Click(CenterOf(FindWidget(root, GTK_TYPE_ARROW))); }
+
+std::string ComboText(GtkWidget* root) { return ShownText(FindWidget(root, GTK_TYPE_TEXT_VIEW)); }

@@ -1,0 +1,362 @@
+#include <set>
+
+#include "kiv/ZELImageSuite.h"
+#include "kiv/legacy/ZELMultiColumnListViewSuite.h"
+#include "tests/support/ShownLists.h"
+#include "tests/support/ToolkitTest.h"
+
+namespace {
+
+using IDs = std::vector<uint32_t>;
+using Table = ZELMultiColumnListViewRef;
+
+constexpr WRZELRect kBounds{10, 10, 310, 170};
+constexpr uint32_t kRed = 0xFF0000;
+constexpr int kIconSide = 8;
+
+class MultiColumnListViewTest : public ToolkitTest {
+ protected:
+  MultiColumnListViewTest() { gdk_pixbuf_fill(red_, kRed << 8 | 0xFF); }
+  ~MultiColumnListViewTest() override { g_object_unref(red_); }
+
+  uint32_t AddColumn(uint32_t kind = kZELColumnKind_Text, const char16_t* title = u"Title") {
+    return Read(tables_->AddColumn, table_, 0, W(title), kZELColumnJustify_Left, 80, 200, 10, kind);
+  }
+  // The texts go to the columns from 1025 on.
+  uint32_t AddRow(std::initializer_list<const char16_t*> texts = {}) {
+    const uint32_t row = Read(tables_->AddRow, table_);
+    uint32_t column = 1025;
+    for (const char16_t* text : texts)
+      EXPECT_OK(tables_->SetCellText(table_, row, column++, W(text)));
+    return row;
+  }
+  GtkTreeView* FillAndShow() {
+    AddColumn(kZELColumnKind_Text, u"Name");
+    AddColumn(kZELColumnKind_Text, u"Size");
+    AddRow({u"b", u"1"});
+    AddRow({u"c", u"2"});
+    AddRow({u"a", u"3"});
+    return FindTreeView(ShowWindow());
+  }
+  std::u16string Cell(uint32_t row, uint32_t column) {
+    uint16_t buffer[8] = {};
+    EXPECT_OK(tables_->GetCellText(table_, row, column, std::size(buffer), buffer));
+    return FromW(buffer);
+  }
+  IDs Selection() {
+    IDs rows;
+    for (uint32_t row = Read(tables_->GetFirstRowSelected, table_); row != 0;
+         row = Read(tables_->GetNextRowSelected, table_, row)) {
+      rows.push_back(row);
+    }
+    EXPECT_EQ(Read(tables_->GetNumberOfSelectedRows, table_), rows.size());
+    return rows;
+  }
+
+  // A sort procedure has no user data.
+  static inline std::function<int32_t(Table, uint32_t column, uint32_t a, uint32_t b)> sCompare;
+  static int32_t Compare(Table table, uint32_t column, uint32_t a, uint32_t b) {
+    return sCompare(table, column, a, b);
+  }
+
+  using Painter = std::function<void(uint32_t column, uint32_t row)>;
+  static void Paint(Table, uint32_t column, uint32_t row, void* context, const WRZELRect* cell,
+                    void* painter) {
+    EXPECT_EQ(context, nullptr);
+    EXPECT_EQ(*cell, WRZELRect{});
+    (*static_cast<Painter*>(painter))(column, row);
+  }
+
+  const ZELMultiColumnListViewSuite* const tables_ = NEWEST(ZELMultiColumnListViewSuite);
+  Table table_ = Read(tables_->Create, pane_, &kBounds, 0);
+  GdkPixbuf* const red_ = gdk_pixbuf_new(GDK_COLORSPACE_RGB, false, 8, kIconSide, kIconSide);
+  Painter painter_;
+};
+
+TEST_F(MultiColumnListViewTest, CellsAreNamedByRowThenColumn) {
+  EXPECT_EQ((IDs{AddColumn(), AddColumn()}), (IDs{1025, 1026}));
+  EXPECT_EQ((IDs{AddRow(), AddRow(), AddRow()}), (IDs{1025, 1026, 1027}));
+  EXPECT_OK(tables_->SetCellText(table_, 1027, 1026, W(u"abc")));
+  EXPECT_EQ(Read(tables_->GetCellTextBufferLength, table_, 1027, 1026), 4U);
+  EXPECT_EQ(Cell(1027, 1026), u"abc");
+  EXPECT_EQ(Cell(1026, 1026), u"");
+  uint16_t buffer[3];
+  EXPECT_EQ(tables_->GetCellText(table_, 1027, 1026, 3, buffer), kZELErr_BufferTooSmall);
+  GtkTreeView* view = FindTreeView(ShowWindow());
+  EXPECT_EQ(StoreTexts(view, 2), (Texts{"", "", "abc"}));
+
+  EXPECT_OK(tables_->DeleteRow(table_, 1025));
+  EXPECT_EQ(StoreTexts(view, 2), (Texts{"", "abc"}));
+  EXPECT_EQ(AddRow(), 1028U);
+  EXPECT_OK(tables_->DeleteAllRows(table_));
+  EXPECT_EQ(Read(tables_->GetNumberOfRows, table_), 0U);
+  EXPECT_EQ(StoreTexts(view), Texts{});
+  EXPECT_EQ(AddRow(), 1025U);
+  EXPECT_EQ(AddColumn(), 1027U);
+}
+
+TEST_F(MultiColumnListViewTest, UnknownIDsFail) {
+  AddColumn();
+  AddRow();
+  uint32_t out = 77;
+  const ZELErr results[] = {
+      tables_->SetCellText(table_, 1026, 1025, W(u"")),
+      tables_->SetCellText(table_, 1025, 1026, W(u"")),
+      tables_->GetCellTextBufferLength(table_, 1025, 0, &out),
+      tables_->DeleteRow(table_, 1),
+      tables_->DeleteColumn(table_, 1),
+      tables_->SetColumnWidth(table_, 1, 10),
+      tables_->GetColumnWidth(table_, 1, &out),
+      tables_->GetMaxColumnWidth(table_, 1, &out),
+      tables_->IsRowSelected(table_, 1, &out),
+      tables_->MakeRowSelected(table_, 1),
+      tables_->ClearRowSelection(table_, 1),
+      tables_->MakeRowVisible(table_, 1),
+  };
+  EXPECT_EQ(std::vector(results, std::end(results)),
+            std::vector<ZELErr>(std::size(results), kZELErr_Failed));
+  EXPECT_EQ(out, 77U);
+  EXPECT_OK(tables_->SetSortHandler(table_, 1, Compare));
+  EXPECT_OK(tables_->SetCustomDrawHandler(table_, 1, Paint, nullptr));
+  EXPECT_EQ(tables_->SetSortHandler(table_, 1025, nullptr), kZELErr_BadArgument);
+  EXPECT_EQ(tables_->AddColumn(table_, 0, W(u""), 0, 0, 0, 0, 1, nullptr), kZELErr_BadArgument);
+  EXPECT_EQ(Read(tables_->GetNumberOfColumns, table_), 1U);
+}
+
+TEST_F(MultiColumnListViewTest, OnlyTheOldCreateLetsTheUserSortByDefault) {
+  const auto* old = Suite<ZELMultiColumnListViewSuite2>(kZELMultiColumnListViewSuite, 2);
+  EXPECT_TRUE(Read(tables_->GetUserCanSort, Read(old->CreateV2, pane_, &kBounds)));
+  EXPECT_FALSE(Read(tables_->GetUserCanSort, table_));
+}
+
+TEST_F(MultiColumnListViewTest, TextsSurviveChangesOfTheColumns) {
+  AddRow();
+  GtkWidget* window = ShowWindow();
+  EXPECT_FALSE(FindTreeView(window));
+  EXPECT_OK(tables_->DeleteAllRows(table_));
+
+  for (int i = 0; i < 3; ++i) AddColumn();
+  AddRow({u"a1", u"a2", u"a3"});
+  AddRow({u"b1", u"b2", u"b3"});
+  EXPECT_OK(tables_->MakeRowSelected(table_, 1026));
+  EXPECT_OK(tables_->DeleteColumn(table_, 1026));
+  EXPECT_EQ(Cell(1025, 1027), u"a3");
+  EXPECT_EQ(tables_->MakeRowSelected(table_, 1025), kZELErr_Failed);
+  EXPECT_TRUE(Read(tables_->IsRowSelected, table_, 1026));
+
+  Settle();
+  EXPECT_EQ(Cell(1025, 1027), u"a3");
+  EXPECT_EQ(StoreTexts(FindTreeView(window), 2), (Texts{"a3", "b3"}));
+  EXPECT_EQ(Selection(), IDs{});
+  EXPECT_EQ(Cell(1025, AddColumn()), u"");
+
+  EXPECT_OK(tables_->DeleteColumn(table_, 1025));
+  uint32_t sort_column = 0;
+  EXPECT_TRUE(Read(tables_->GetCurrentSortColumn, table_, &sort_column));
+  EXPECT_EQ(sort_column, 1027U);
+}
+
+TEST_F(MultiColumnListViewTest, WidthsHeadersAndRowHeightReachTheScreen) {
+  const uint32_t clamped =
+      Read(tables_->AddColumn, table_, 0, W(u"A"), 0, 10, 5, 20, kZELColumnKind_Text);
+  const uint32_t hidden = AddColumn(0);
+  AddColumn();
+  EXPECT_EQ(Read(tables_->GetMaxColumnWidth, table_, clamped), 20U);
+  AddRow({u"wider than its column"});
+  EXPECT_EQ(Read(tables_->GetColumnWidth, table_, clamped), 20U);
+  EXPECT_EQ(Read(tables_->GetMaxColumnWidth, table_, clamped), kZELColumnWidth_NoLimit);
+  EXPECT_EQ(Read(tables_->GetRowHeight, table_), 18U);
+
+  GtkTreeView* view = FindTreeView(ShowWindow());
+  EXPECT_EQ(gtk_tree_view_get_column(view, 2), nullptr);
+  EXPECT_EQ(Read(tables_->GetColumnWidth, table_, hidden), 80U);
+  const auto width_after = [&](auto set, uint32_t width) {
+    EXPECT_OK(set(table_, clamped, width));
+    Settle();
+    return Read(tables_->GetColumnWidth, table_, clamped);
+  };
+  EXPECT_EQ(width_after(tables_->SetColumnWidth, 60), 60U);
+  EXPECT_EQ(width_after(tables_->SetMaxColumnWidth, 50), 50U);
+  EXPECT_EQ(width_after(tables_->SetMinColumnWidth, 70), 70U);
+
+  EXPECT_OK(tables_->SetRowHeight(table_, 40));
+  EXPECT_OK(tables_->HideColumnHeaders(table_));
+  Settle();
+  EXPECT_NEAR(Read(tables_->GetRowHeight, table_), 40, 2);
+  EXPECT_FALSE(gtk_tree_view_get_headers_visible(view));
+}
+
+TEST_F(MultiColumnListViewTest, TheUsersSelectionIsReportedAndWalkedInOrderOfAdding) {
+  GtkTreeView* view = FillAndShow();
+  EXPECT_OK(tables_->SetCurrentSortColumn(table_, 1026, false));
+  IDs rows;
+  for (const uint32_t event : {kZELEvent_CursorMoved, kZELEvent_RowActivated}) {
+    On(table_, event, [&](auto info) { rows.push_back(Read(events_->GetListEventRowID, info)); });
+  }
+  Watch(table_, {kZELEvent_SelectionChanged, kZELEvent_CursorMoved, kZELEvent_RowActivated});
+  Click(PointOnRow(view, "1"));
+  EXPECT_EQ(TakeSeen().back(), kZELEvent_SelectionChanged);
+  EXPECT_EQ(Selection(), IDs{1026});
+  Click(ScreenPoint{CenterOf(GTK_WIDGET(view)).x, PointOnRow(view, "1").y});
+  EXPECT_EQ(TakeSeen(), Events{kZELEvent_CursorMoved});
+  EXPECT_EQ(rows.back(), 1026U);
+  DoubleClick(PointOnRow(view, "0"));
+  EXPECT_EQ(TakeSeen().back(), kZELEvent_RowActivated);
+  EXPECT_EQ(rows.back(), 1027U);
+
+  EXPECT_EQ(Read(tables_->SetRowSelectionMode, table_, kZELRowSelection_Multiple),
+            kZELRowSelection_Single);
+  EXPECT_EQ(Selection(), IDs{});
+  EXPECT_OK(tables_->MakeRowSelected(table_, 1027));
+  EXPECT_EQ(TakeSeen(), Events{});
+  Click(PointOnRow(view, "2"), GDK_CONTROL_MASK);
+  EXPECT_EQ(Selection(), (IDs{1025, 1027}));
+  EXPECT_OK(tables_->DeleteRow(table_, 1025));
+  EXPECT_EQ(Selection(), IDs{1027});
+  EXPECT_OK(tables_->ClearRowSelection(table_, 1027));
+  EXPECT_FALSE(Read(tables_->IsRowSelected, table_, 1027));
+}
+
+TEST_F(MultiColumnListViewTest, ASortProcedureOrdersTheRowsByTheirIDs) {
+  GtkTreeView* view = FillAndShow();
+  std::set<uint32_t> columns;
+  sCompare = [&](Table table, uint32_t column, uint32_t a, uint32_t b) {
+    EXPECT_EQ(table, table_);
+    columns.insert(column);
+    return Cell(b, column).compare(Cell(a, column));
+  };
+  EXPECT_OK(tables_->SetSortHandler(table_, 1025, Compare));
+  EXPECT_OK(tables_->SetSortHandler(table_, 1026, Compare));
+  EXPECT_OK(tables_->SetCurrentSortColumn(table_, 1025, true));
+  EXPECT_TRUE(columns.empty());
+  EXPECT_OK(tables_->SetCurrentSortColumn(table_, 1025, false));
+  EXPECT_EQ(StoreTexts(view), (Texts{"a", "b", "c"}));
+  EXPECT_EQ(std::exchange(columns, {}), std::set{1025U});
+
+  Click(FindLabel(GTK_WIDGET(view), "Size"));
+  EXPECT_EQ(StoreTexts(view, 2), (Texts{"3", "2", "1"}));
+  EXPECT_EQ(columns, std::set{1026U});
+  uint32_t sort_column = 0;
+  EXPECT_FALSE(Read(tables_->GetCurrentSortColumn, table_, &sort_column));
+  EXPECT_EQ(sort_column, 1025U);
+
+  sCompare = [](auto...) -> int32_t { throw 1; };
+  EXPECT_OK(tables_->SetCurrentSortColumn(table_, 1025, true));
+}
+
+TEST_F(MultiColumnListViewTest, CellsShowPixbufsFromTheImageList) {
+  FillAndShow();
+  uint32_t state = 0;
+  EXPECT_EQ(tables_->AddImageState(table_, 7, red_), kZELErr_Failed);
+  EXPECT_EQ(tables_->GetCellImage(table_, 1025, 1026, &state), kZELErr_Failed);
+  EXPECT_OK(
+      tables_->CreateImageList(table_, kZELImageFormat_ClientDrawn, kIconSide, kIconSide, 24));
+  EXPECT_OK(tables_->AddImageState(table_, 7, &state));
+  EXPECT_EQ(tables_->SetCellImage(table_, 1025, 1026, 7), kZELErr_Failed);
+
+  EXPECT_OK(tables_->CreateImageList(table_, kZELImageFormat_Pixbuf, kIconSide, kIconSide, 24));
+  EXPECT_OK(tables_->AddImageState(table_, 7, red_));
+  AddColumn();
+  EXPECT_OK(tables_->SetCellImage(table_, 1025, 1026, 7));
+  EXPECT_OK(tables_->SetCellImage(table_, 1025, 1026, 8));
+  EXPECT_EQ(Read(tables_->GetCellImage, table_, 1025, 1026), 7U);
+  EXPECT_EQ(Read(tables_->GetCellImage, table_, 1026, 1025), 0U);
+  EXPECT_EQ(CountPixels(FindWindow("Test"), kRed), kIconSide * kIconSide);
+}
+
+TEST_F(MultiColumnListViewTest, ADrawProcedureIsAskedOnlyForTheRowsInSight) {
+  const uint32_t drawn = AddColumn(kZELColumnKind_CustomDrawn);
+  for (int i = 0; i < 100; ++i) AddRow();
+  std::set<uint32_t> rows;
+  painter_ = [&](uint32_t column, uint32_t row) {
+    EXPECT_EQ(column, drawn);
+    rows.insert(row);
+    g_object_set_data(G_OBJECT(FindWindow("Test")), kZELCurrentPixbufKey, red_);
+  };
+  EXPECT_OK(tables_->SetCustomDrawHandler(table_, drawn, Paint, &painter_));
+  EXPECT_OK(tables_->SetRowHeight(table_, 40));
+  GtkWidget* window = ShowWindow();
+  EXPECT_EQ(std::exchange(rows, {}), (std::set{1025U, 1026U, 1027U, 1028U}));
+  EXPECT_GE(CountPixels(window, kRed), 3 * kIconSide * kIconSide);
+
+  Watch(table_, {kZELEvent_Scrolled});
+  EXPECT_OK(tables_->MakeRowVisible(table_, 1075));
+  EXPECT_GE(CountPixels(window, kRed), 3 * kIconSide * kIconSide);
+  EXPECT_TRUE(rows.contains(1075));
+  EXPECT_LE(rows.size(), 5U);
+  EXPECT_FALSE(TakeSeen().empty());
+  painter_ = [](auto...) {};
+}
+
+// Every kind of callback, with every kind of damage that it can do.
+enum class From { kClick, kPageDown, kScroll, kHeaderSort, kProgramSort, kDraw };
+enum class Damage { kDestroyTable, kDestroyWindow, kDeleteRows, kDeleteColumn };
+
+class TableDamageTest : public MultiColumnListViewTest, public testing::WithParamInterface<From> {
+ protected:
+  void Provoke(GtkTreeView* view, const std::function<void()>& callback) {
+    const auto handler = [callback](auto...) { callback(); };
+    sCompare = [callback](auto...) { return callback(), 1; };
+    EXPECT_OK(tables_->SetSortHandler(table_, 1026, Compare));
+    switch (GetParam()) {
+      case From::kClick:
+        On(table_, kZELEvent_SelectionChanged, handler);
+        return Click(PointOnRow(view, "1"));
+      case From::kPageDown:
+        Click(PointOnRow(view, "1"));
+        On(table_, kZELEvent_SelectionChanged, handler);
+        return PressKey(GDK_Page_Down);
+      case From::kScroll:
+        On(table_, kZELEvent_Scrolled, handler);
+        return Click(PointOnRow(view, "1"), 0, kWheelDown);
+      case From::kHeaderSort: return Click(FindLabel(GTK_WIDGET(view), "Size"));
+      case From::kProgramSort:
+        EXPECT_OK(tables_->SetCurrentSortColumn(table_, 1026, true));
+        return Settle();
+      case From::kDraw:
+        painter_ = handler;
+        EXPECT_OK(tables_->SetCustomDrawHandler(table_, 1027, Paint, &painter_));
+        gtk_widget_queue_draw(gtk_widget_get_parent(GTK_WIDGET(view)));
+        return Settle();
+    }
+  }
+
+  void Do(Damage damage) {
+    if (damage == Damage::kDestroyTable) tables_->Destroy(table_);
+    if (damage == Damage::kDestroyWindow) DestroyWindow(std::exchange(window_, nullptr));
+    if (damage == Damage::kDeleteRows) tables_->DeleteAllRows(table_);
+    if (damage == Damage::kDeleteColumn) tables_->DeleteColumn(table_, 1026);
+  }
+};
+
+TEST_P(TableDamageTest, IsSurvived) {
+  DestroyWindow(window_);
+  const size_t widgets = LiveWidgetCount();
+  for (const Damage damage : {Damage::kDestroyTable, Damage::kDestroyWindow, Damage::kDeleteRows,
+                              Damage::kDeleteColumn}) {
+    // GDK itself leaks a surface when a window is destroyed while it is being painted.
+    if (GetParam() == From::kDraw && damage == Damage::kDestroyWindow) continue;
+    SCOPED_TRACE(static_cast<int>(damage));
+    window_ = NewWindow(window_ids_.kStyle_DocumentWindow, u"Test");
+    table_ = Read(tables_->Create, MainPane(window_), &kBounds, 0);
+    FillAndShow();
+    AddColumn(kZELColumnKind_CustomDrawn);
+    for (int i = 0; i < 30; ++i) AddRow();
+    Settle();
+
+    bool done = false;
+    Provoke(FindTreeView(nullptr), [&] {
+      if (!std::exchange(done, true)) Do(damage);
+    });
+    EXPECT_TRUE(done);
+    if (window_) DestroyWindow(window_);
+    Settle();
+    EXPECT_EQ(LiveWidgetCount(), widgets);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(InCallbacks, TableDamageTest,
+                         testing::Values(From::kClick, From::kPageDown, From::kScroll,
+                                         From::kHeaderSort, From::kProgramSort, From::kDraw));
+
+}  // namespace

@@ -1,0 +1,178 @@
+#include "kiv/ZELPopupListSuite.h"
+#include "tests/support/ShownLists.h"
+#include "tests/support/ToolkitTest.h"
+
+namespace {
+
+constexpr uint32_t kAppend = 0xFFFFFFFF;
+constexpr uint32_t kCommit = kZELEvent_Commit;
+
+class PopupListTest : public ToolkitTest {
+ protected:
+  PopupListTest() {
+    const WRZELRect bounds = NextRow();
+    popup_ = Read(popups_->Create, pane_, &bounds, W(u"not shown"));
+    for (const char16_t* text : {u"A", u"B", u"C"}) Insert(text, kAppend);
+    shown_ = ShowWindow();
+  }
+
+  void Insert(const char16_t* text, uint32_t index) {
+    EXPECT_OK(popups_->InsertPopupListEntry(popup_, W(text), index, false, true));
+  }
+  void Select(const char16_t* text) { EXPECT_OK(popups_->SetSelectedMenuText(popup_, W(text))); }
+  std::u16string Selected() {
+    uint16_t buffer[8] = {'?', 0};
+    EXPECT_OK(popups_->GetSelectedMenuText(popup_, buffer));
+    return FromW(buffer);
+  }
+  GtkTreeView* Open() {
+    ClickComboArrow(shown_);
+    return FindTreeView(OpenPopup());
+  }
+  void CountCommits() {
+    On(popup_, kCommit, [this](auto) { ++commits_; });
+  }
+
+  const ZELPopupListSuite* const popups_ = NEWEST(ZELPopupListSuite);
+  ZELPopupListRef popup_ = nullptr;
+  GtkWidget* shown_ = nullptr;
+  int commits_ = 0;
+};
+
+TEST_F(PopupListTest, TheKeyboardChoosesAndCommitsOnce) {
+  CountCommits();
+  Watch(popup_, {kZELEvent_SelectionChanged});
+  Select(u"A");
+  Open();
+  PressKey(GDK_Down);
+  EXPECT_EQ(ComboText(shown_), "B");
+  EXPECT_EQ(commits_, 0);
+  PressKey(GDK_Return);
+  EXPECT_FALSE(OpenPopup());
+  EXPECT_EQ(ComboText(shown_), "B");
+  EXPECT_EQ(Selected(), u"B");
+  EXPECT_EQ(commits_, 1);
+
+  for (const unsigned opener : {GDK_Down, GDK_Return}) {
+    PressKey(opener);
+    ASSERT_TRUE(OpenPopup());
+    PressKey(GDK_Escape);
+    EXPECT_FALSE(OpenPopup());
+  }
+  EXPECT_EQ(commits_, 1);
+  EXPECT_EQ(TakeSeen(), Events{});
+}
+
+TEST_F(PopupListTest, AnUnhandledCommitIsFollowedBySelectionChanged) {
+  Watch(popup_, {kCommit, kZELEvent_SelectionChanged});
+  Click(CenterOf(FindWidget(shown_, GTK_TYPE_TEXT_VIEW)));
+  Click(PointOnRow(FindTreeView(OpenPopup()), "2"));
+  EXPECT_FALSE(OpenPopup());
+  EXPECT_EQ(Selected(), u"C");
+  EXPECT_EQ(TakeSeen(), (Events{kCommit, kZELEvent_SelectionChanged}));
+
+  Open();
+  Click(PointIn(shown_, 300, 300));
+  EXPECT_FALSE(OpenPopup());
+  EXPECT_EQ(TakeSeen(), Events{});
+}
+
+TEST_F(PopupListTest, OpeningSelectsNothingByItself) {
+  CountCommits();
+  EXPECT_EQ(ComboText(shown_), "");
+  EXPECT_EQ(SelectedTexts(Open()), Texts{});
+  PressKey(GDK_Return);
+  EXPECT_EQ(ComboText(shown_), "A");
+  EXPECT_EQ(Selected(), u"");
+  EXPECT_EQ(commits_, 0);
+
+  Open();
+  PressKey(GDK_Down);
+  PressKey(GDK_Return);
+  EXPECT_EQ(Selected(), u"A");
+  EXPECT_EQ(commits_, 1);
+}
+
+TEST_F(PopupListTest, TheCommittedEntryIsFollowedThroughInsertsAndDeletes) {
+  CountCommits();
+  Select(u"B");
+  Insert(u"D", 0);
+  Insert(u"E", -3);
+  EXPECT_EQ(StoreTexts(Open()), (Texts{"D", "A", "B", "C", "E"}));
+  PressKey(GDK_Escape);
+  EXPECT_EQ(commits_, 0);
+
+  // C takes over the index that B had.
+  EXPECT_OK(popups_->DeletePopupListEntry(popup_, 0));
+  Click(PointOnRow(Open(), "2"));
+  EXPECT_EQ(Selected(), u"C");
+  EXPECT_EQ(commits_, 1);
+}
+
+TEST_F(PopupListTest, DeletingTheSelectedEntrySelectsTheOldest) {
+  Insert(u"Z", 0);
+  Select(u"C");
+  Select(u"c");
+  EXPECT_OK(popups_->DeletePopupListEntry(popup_, 4));
+  EXPECT_EQ(Selected(), u"C");
+  EXPECT_OK(popups_->DeletePopupListEntry(popup_, 3));
+  EXPECT_EQ(Selected(), u"A");
+  EXPECT_EQ(ComboText(shown_), "A");
+
+  for (int i = 0; i < 3; ++i) EXPECT_OK(popups_->DeletePopupListEntry(popup_, 0));
+  Open();
+  PressKey(GDK_Return);
+  EXPECT_EQ(ComboText(shown_), " ");
+}
+
+TEST_F(PopupListTest, DestroyingItWhileOpenLetsGoOfTheInput) {
+  const ZELPushButtonRef button = NewButton(pane_, u"OK");
+  Watch(button, {kCommit});
+  Watch(popup_, {kCommit, kZELEvent_Destroy});
+  Open();
+  PressKey(GDK_Down);
+  EXPECT_OK(popups_->Destroy(popup_));
+  Settle();
+  EXPECT_EQ(TakeSeen(), Events{kZELEvent_Destroy});
+  EXPECT_FALSE(OpenPopup());
+  EXPECT_FALSE(gdk_pointer_is_grabbed());
+  Click(FindButton(shown_, "OK"));
+  EXPECT_EQ(TakeSeen(), Events{kCommit});
+}
+
+TEST_F(PopupListTest, ItsCommitHandlerMayDestroyIt) {
+  EXPECT_OK(popups_->Destroy(popup_));
+  Watch(pane_, {kZELEvent_SelectionChanged});
+  const size_t widgets = LiveWidgetCount();
+  for (const bool by_mouse : {true, false}) {
+    const WRZELRect bounds = NextRow();
+    popup_ = Read(popups_->Create, pane_, &bounds, W(u""));
+    Insert(u"A", kAppend);
+    On(popup_, kCommit, [this](ZELEventInfoRef event) {
+      EXPECT_OK(popups_->Destroy(popup_));
+      events_->SetPropagate(event, true);
+    });
+    Settle();
+    GtkTreeView* list = Open();
+    if (by_mouse) {
+      Click(PointOnRow(list, "0"));
+    } else {
+      PressKey(GDK_Down);
+      PressKey(GDK_Return);
+    }
+    EXPECT_EQ(TakeSeen(), Events{});
+    EXPECT_EQ(LiveWidgetCount(), widgets);
+  }
+}
+
+TEST_F(PopupListTest, RefusesNullArguments) {
+  EXPECT_EQ(popups_->InsertPopupListEntry(popup_, nullptr, 0, 0, 0), kZELErr_BadArgument);
+  EXPECT_EQ(popups_->GetSelectedMenuText(popup_, nullptr), kZELErr_BadArgument);
+  for (const auto getter :
+       {popups_->GetSelectionGlyph, popups_->GetMenuItemWidth, popups_->GetMenuItemHeight}) {
+    EXPECT_OK(getter(popup_, 0));
+    EXPECT_EQ(getter(nullptr, 0), kZELErr_BadArgument);
+  }
+}
+
+}  // namespace

@@ -1,0 +1,109 @@
+// What the two drop-down controls offer beyond their suites.
+
+#include "tests/support/ShownLists.h"
+#include "tests/support/ToolkitTest.h"
+#include "wrzel/source/APIRefUtil.h"
+#include "zel/source/common/PopupList.h"
+#include "zel/source/common/TextEditPopup.h"
+#include "zel/source/common/Window.h"
+
+namespace {
+
+using WRZEL::APIRefUtil::APIRefToPointer;
+
+class ComboTest : public ToolkitTest {
+ protected:
+  template <class Control>
+  Control& Make() {
+    auto* control = new Control(APIRefToPointer(pane_), NextRow(), L"");
+    for (const wchar_t* text : {L"A", L"B", L"C"})
+      entries_.push_back(control->InsertListItem(nullptr, text, -1));
+    shown_ = ShowWindow();
+    return *control;
+  }
+  GtkAllocation OpenAndMeasure() {
+    ClickComboArrow(shown_);
+    const GtkAllocation size = OpenPopup()->allocation;
+    PressKey(GDK_Escape);
+    return size;
+  }
+
+  std::vector<void*> entries_;
+  GtkWidget* shown_ = nullptr;
+};
+
+TEST_F(ComboTest, APopupListKeepsRecordsOfItsEntries) {
+  auto& popup = Make<ZEL::PopupList>();
+  EXPECT_EQ(popup.GetListItem(nullptr, 2), reinterpret_cast<void*>(2));
+  EXPECT_EQ(popup.GetListItem(nullptr, 3), reinterpret_cast<void*>(~uintptr_t{0}));
+  popup.EnableListItem(entries_[1], false);
+  EXPECT_TRUE(popup.IsListItemEnabled(entries_[0]));
+  EXPECT_FALSE(popup.IsListItemEnabled(entries_[1]));
+  popup.SetListItemHeight(20);
+  popup.InsertListItem(nullptr, L"D", 99);
+  EXPECT_EQ(popup.GetListItemHeight(), 15);
+
+  popup.SetListItemText(entries_[0], L"unselected");
+  EXPECT_EQ(ComboText(shown_), "");
+  popup.SelectListItem(entries_[1], true);
+  popup.SelectListItem(entries_[1], false);
+  popup.SetListItemText(entries_[1], L"renamed");
+  EXPECT_EQ(ComboText(shown_), "renamed");
+  EXPECT_EQ(TextOf(&popup), u"renamed");
+  EXPECT_EQ(popup.GetSelectedListItems(), std::vector{entries_[1]});
+  EXPECT_THROW(popup.SetText(ZEL::ID("other"), L"C"), ZEL::InvalidID);
+}
+
+TEST_F(ComboTest, ATextEditPopupsEntriesAreFoundByIndexAndByText) {
+  auto& popup = Make<ZEL::TextEditPopup>();
+  popup.SelectListItem(entries_[1], true);
+  popup.SelectListItem(entries_[0], false);
+  EXPECT_EQ(ComboText(shown_), "B");
+  popup.SelectListItem(entries_[1], false);
+  EXPECT_EQ(ComboText(shown_), "C");
+  popup.SelectListItem(entries_[2], false);
+  EXPECT_EQ(ComboText(shown_), "B");
+  popup.SetListItemText(entries_[1], L"quiet");
+  EXPECT_EQ(ComboText(shown_), "B");
+  popup.SetMenuItemText(1, L"shown");
+  popup.SetMenuItemText(9, L"nowhere");
+  EXPECT_EQ(ComboText(shown_), "shown");
+
+  // Of two entries with one text the older goes, wherever it stands.
+  popup.InsertPopupListEntry(L"C", 0, /*separator=*/true, true);
+  popup.DeletePopupListEntry(L"C");
+  popup.DeletePopupListEntry(L"missing");
+  std::wstring text;
+  popup.GetMenuItemText(0, text);
+  EXPECT_EQ(text, L"C");
+  ClickComboArrow(shown_);
+  EXPECT_EQ(StoreTexts(FindTreeView(OpenPopup())), (Texts{" ", "A", "shown"}));
+}
+
+TEST_F(ComboTest, EscapeRevertsAndTabStaysInAWindowWithNothingElse) {
+  auto& popup = Make<ZEL::TextEditPopup>();
+  popup.SetTextContents(L"kept");
+  APIRefToPointer(window_)->SetCurrentFocus(&popup);
+  PressKey(GDK_Tab);
+  Type("x");
+  ASSERT_EQ(ComboText(shown_), "keptx");
+  PressKey(GDK_Escape);
+  EXPECT_EQ(ComboText(shown_), "kept");
+}
+
+TEST_F(ComboTest, ThePopupFitsItsRowsWithinItsLimits) {
+  auto& popup = Make<ZEL::TextEditPopup>();
+  GtkAllocation size = OpenAndMeasure();
+  EXPECT_EQ(size.height, 3 * popup.GetListItemHeight() + 4);
+  EXPECT_EQ(size.width, FindWidget(shown_, GTK_TYPE_HBOX)->allocation.width);
+
+  for (int i = 0; i < 27; ++i) popup.InsertListItem(nullptr, L"more", -1);
+  EXPECT_EQ(OpenAndMeasure().height, 200);
+  popup.SetListItemWidth(90);
+  popup.SetListItemHeight(4);
+  size = OpenAndMeasure();
+  EXPECT_EQ(size.width, 90);
+  EXPECT_EQ(size.height, 120);
+}
+
+}  // namespace
