@@ -1,0 +1,18 @@
+#include <cstdlib>
+
+#include "bench/Ratio.h"
+#include "bench/Session.h"
+#include "tests/support/PrivateDisplay.h"
+
+int main(int argc, char** argv) {
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return EXIT_FAILURE;
+
+  PrivateDisplay::ForGtk();
+  KIVHost::Host host;
+  WRPlugin& kiv = host.Load(KIV_LIBRARY);
+  if (host.Startup(kiv) != kWRErr_None) return EXIT_FAILURE;
+  const bool all_met = Bench::RunRatios();
+  host.Shutdown(kiv);
+  return all_met ? EXIT_SUCCESS : EXIT_FAILURE;
+}

@@ -1,0 +1,88 @@
+#include "bench/Ratio.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <map>
+#include <utility>
+#include <vector>
+
+namespace Bench {
+namespace {
+
+// The two sides take turns, and the best round of each counts: noise only ever adds time.
+constexpr int kRounds = 5;
+
+struct Comparison {
+  std::string SubjectName() const { return name + " [subject]"; }
+  std::string BaselineName() const { return name + " [baseline]"; }
+
+  std::string name;
+  double limit;
+  Work subject;
+  Work baseline;
+};
+
+std::vector<Comparison>& Comparisons() {
+  static std::vector<Comparison> comparisons;
+  return comparisons;
+}
+
+// Keeps the shortest CPU time of each benchmark in milliseconds; 0 for one that failed.
+class BestTimes : public benchmark::BenchmarkReporter {
+ public:
+  bool ReportContext(const Context&) override { return true; }
+
+  void ReportRuns(const std::vector<Run>& runs) override {
+    for (const Run& run : runs) {
+      const double time = run.iterations > 0 ? run.GetAdjustedCPUTime() : 0;
+      double& best = times.try_emplace(run.run_name.function_name, time).first->second;
+      best = std::min(best, time);
+    }
+  }
+
+  std::map<std::string, double> times;
+};
+
+void Register(const std::string& name, const Work& work) {
+  benchmark::RegisterBenchmark(name.c_str(), work)->Iterations(1)->Unit(benchmark::kMillisecond);
+}
+
+bool Judge(const Comparison& comparison, double subject, double baseline) {
+  if (subject <= 0 || baseline <= 0) {
+    std::printf("FAIL  %s\n", comparison.name.c_str());
+    return false;
+  }
+  const double ratio = subject / baseline;
+  const bool met = ratio <= comparison.limit;
+  std::printf("%-4s  %-52s %5.2f  limit %.2f  (%.1f ms / %.1f ms)\n", met ? "ok" : "MISS",
+              comparison.name.c_str(), ratio, comparison.limit, subject, baseline);
+  return met;
+}
+
+}  // namespace
+
+Ratio::Ratio(std::string name, double limit, Work subject, Work baseline) {
+  Comparisons().push_back({std::move(name), limit, std::move(subject), std::move(baseline)});
+}
+
+bool RunRatios() {
+  for (const Comparison& comparison : Comparisons()) {
+    Register(comparison.SubjectName(), comparison.subject);
+    Register(comparison.BaselineName(), comparison.baseline);
+  }
+  BestTimes best;
+  for (int round = 0; round < kRounds; ++round) {
+    if (benchmark::RunSpecifiedBenchmarks(&best) == 0) return false;
+  }
+
+  bool all_met = true;
+  for (const Comparison& comparison : Comparisons()) {
+    const bool filtered_out = !best.times.contains(comparison.SubjectName());
+    if (filtered_out) continue;
+    all_met &= Judge(comparison, best.times[comparison.SubjectName()],
+                     best.times[comparison.BaselineName()]);
+  }
+  return all_met;
+}
+
+}  // namespace Bench
