@@ -12,6 +12,8 @@ enum { kColumnHeight = 420, kRowHeight = 28, kGap = 8 };
 /* Each fills the pane of its column, which is `width` wide and kColumnHeight high. */
 void AddButtons(ZELPaneRef pane, int32_t width);
 void AddLists(ZELPaneRef pane, int32_t width);
+void AddFields(ZELPaneRef pane, int32_t width);
+void AddPanels(ZELPaneRef pane, int32_t width);
 
 /* The suites that every column needs. */
 extern const ZELEventSuite* gEvent;

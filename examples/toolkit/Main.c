@@ -15,6 +15,8 @@ static const struct {
 } kColumns[] = {
     {AddButtons, 170},
     {AddLists, 220},
+    {AddFields, 230},
+    {AddPanels, 170},
 };
 
 enum {

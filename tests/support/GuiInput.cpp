@@ -154,7 +154,10 @@ ScreenPoint CenterOf(GtkWidget* widget) {
 }
 
 void MovePointer(ScreenPoint to) {
-  XTestFakeMotionEvent(Connection(), DefaultScreen(Connection()), to.x, to.y, CurrentTime);
+  // Twice, since GDK reports a move into another of its windows as a crossing only.
+  for (int i = 0; i < 2; ++i) {
+    XTestFakeMotionEvent(Connection(), DefaultScreen(Connection()), to.x, to.y, CurrentTime);
+  }
   Settle();
 }
 

@@ -40,8 +40,8 @@ guint ParentSetSignal() {
 
 void StopEverythingTimed(Display* connection) {
   XAutoRepeatOff(connection);
-  g_object_set(gtk_settings_get_default(), "gtk-cursor-blink", FALSE, "gtk-timeout-initial",
-               kNeverRepeatMilliseconds, nullptr);
+  g_object_set(gtk_settings_get_default(), "gtk-cursor-blink", FALSE, "gtk-enable-tooltips", FALSE,
+               "gtk-timeout-initial", kNeverRepeatMilliseconds, nullptr);
 }
 
 void AbortUnlessLoopEnds() {

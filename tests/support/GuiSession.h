@@ -7,7 +7,7 @@
 #include "tests/support/Gui.h"
 
 // One test's use of the private display. GTK warnings are fatal, and nothing on the display
-// depends on the clock: no key or button repeats, and no cursor blinks.
+// depends on the clock: no key or button repeats, no cursor blinks and no tool tip opens.
 class GuiSession {
  public:
   GuiSession();

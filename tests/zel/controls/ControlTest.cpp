@@ -189,6 +189,33 @@ TEST_F(ControlTest, FontsReachAGroupBoxTitleAndLaterTabsOnly) {
   EXPECT_TRUE(IsBold("After"));
 }
 
+TEST_F(ControlTest, TheFocusFollowsTheTabsAndARefusedTextBlocksTheirKeys) {
+  auto* group = new TabGroup(pane_, {0, 0, 200, 200});
+  std::vector<TextControl*> fields;
+  for (int i = 0; i < 2; ++i) {
+    Tab* tab = new Tab(group);
+    tab->SetVisibility(true);
+    fields.push_back(new TextControl(tab, NextRow(), L"", {}));
+  }
+  Show();
+  window_->SetCurrentFocus(fields[0]);
+  group->SetSelectedTab(1);
+  EXPECT_EQ(window_->GetFocusChain(false).GetCurrentItem(), fields[1]);
+  EXPECT_TRUE(gtk_widget_has_focus(fields[1]->GetWindowRef()));
+  EXPECT_THROW(group->SetSelectedTab(2), std::runtime_error);
+  EXPECT_EQ(group->TabAt(-1), nullptr);
+
+  int selections = 0;
+  group->SetListener(kEvent_TabSelected, [&](EventInfo&) { ++selections; });
+  gtk_widget_grab_focus(FindWidget(nullptr, GTK_TYPE_NOTEBOOK));
+  fields[1]->Numeric().SetIntValue(1);
+  gtk_entry_set_text(GTK_ENTRY(fields[1]->GetWindowRef()), "abc");
+  PressKey(GDK_space);
+  EXPECT_EQ(selections, 0);
+  PressKey(GDK_space);
+  EXPECT_EQ(selections, 1);
+}
+
 TEST_F(ControlTest, AProgressBarKeepsItsValueInARangeAndIsPlainBlue) {
   auto* bar = new ProgressBar(pane_, {10, 10, 110, 30}, 5, 100);
   const auto numbers = [&] {

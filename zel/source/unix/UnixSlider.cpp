@@ -19,6 +19,11 @@ void ShortenThumbOnce(GtkWidget* scale) {
                        kThumbLength, G_PARAM_READABLE));
 }
 
+void ReleaseWhenIdle(gpointer object) {
+  g_idle_add_full(
+      G_PRIORITY_HIGH, [](gpointer) -> gboolean { return false; }, object, g_object_unref);
+}
+
 // A GtkScale that draws no value.
 class UnixSlider : public SliderImp, public UnixItem {
  public:
@@ -80,8 +85,11 @@ class UnixSlider : public SliderImp, public UnixItem {
   }
 
   void Do_value_changed() {
+    ObjectRef<GtkAdjustment> adjustment = Retain(gtk_range_get_adjustment(Range()));
     value_ = gtk_range_get_value(Range());
-    SendEvent(kEvent_ValueChanging);
+    IgnoringErrors([this] { SendEvent(kEvent_ValueChanging); });
+    // GTK goes on using the adjustment, to which only the scale had a reference.
+    if (IsDestroyed()) ReleaseWhenIdle(adjustment.release());
   }
 
   bool Do_button_up() {

@@ -61,7 +61,8 @@ void UnixStaticText::FocusNextWidget() {
   const ObjectRef<GtkWindow> window = Retain(Toplevel());
   if (!window) return;
   gtk_widget_set_can_focus(Control(), true);
-  gtk_window_set_focus(window.get(), Control());
+  // A label's own way of taking the focus declines unless its text is selectable.
+  GTK_WIDGET_CLASS(g_type_class_peek(GTK_TYPE_WIDGET))->grab_focus(Control());
   if (!IsDestroyed()) gtk_widget_child_focus(GTK_WIDGET(window.get()), GTK_DIR_TAB_FORWARD);
   gtk_widget_set_can_focus(Control(), false);
 }

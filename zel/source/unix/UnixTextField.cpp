@@ -3,6 +3,7 @@
 #include <gdk/gdkkeysyms.h>
 
 #include "zel/source/unix/AutoUTF8String.h"
+#include "zel/source/unix/FocusGuard.h"
 #include "zel/source/unix/UnixUtilities.h"
 
 namespace ZEL {
@@ -33,20 +34,42 @@ GtkWidget* NewFrameAround(GtkWidget* view, const TextStyle& style) {
 
 void UnixTextField::ConnectInput(SignalConnection::Order focus_out_order) {
   GtkWidget* widget = TextWidget();
+  Do_hierarchy_changed();
+  ConnectSignal(widget, "hierarchy-changed", &UnixTextField::Do_hierarchy_changed);
   ConnectSignal(widget, "button-press-event", &UnixTextField::Do_button_press_event);
   ConnectSignal(widget, "focus-in-event", &UnixTextField::Do_focus_in_event);
   ConnectSignal(widget, "focus-out-event", &UnixTextField::Do_focus_out_event, focus_out_order);
   ConnectSignal(widget, "key-press-event", &UnixTextField::Do_key_press_event);
+  ConnectSignal(widget, "event-after", &UnixTextField::Do_event_after);
 }
+
+// GTK goes on using the widget after it has put a typed character in, so a client, who may destroy
+// it, hears of the change only when GTK has finished with the key.
+void UnixTextField::ReportChange() {
+  if (gtk_has_key_) {
+    ++unreported_changes_;
+  } else {
+    SendEvent(kEvent_TextChanged);
+  }
+}
+
+void UnixTextField::Do_event_after(GdkEvent* event) {
+  if (event->type != GDK_KEY_PRESS) return;
+  gtk_has_key_ = false;
+  for (int left = std::exchange(unreported_changes_, 0); left > 0; --left) ReportChange();
+}
+
+void UnixTextField::Do_hierarchy_changed() { GuardFocusChanges(Control()); }
 
 bool UnixTextField::Do_button_press_event() {
   SendEvent(kEvent_MouseDown);
+  // GTK would do this next, but carry on even if a focus handler destroyed the field.
+  if (!IsDestroyed() && !gtk_widget_has_focus(TextWidget())) FocusByClick();
   return IsDestroyed();
 }
 
 bool UnixTextField::Do_focus_in_event() {
-  KeepFocusOffDestroyedWidgets(Control());
-  SendEvent(kEvent_FocusIn);
+  AfterFocusChange(Control(), [this, keep = InUse(GetItem())] { SendEvent(kEvent_FocusIn); });
   return IsDestroyed();
 }
 
@@ -68,6 +91,7 @@ bool UnixTextField::Do_key_press_event(GdkEventKey* key) {
   if (key->keyval == GDK_Escape && !read_only_) Field().RevertItemData();
   if (IsReturn(*key)) OnReturn(!Field().AttemptItemUserValidation());
   if (IsUpOrDown(*key) && Field().IsNumeric()) Step(*key);
+  gtk_has_key_ = true;
   return IsDestroyed();
 }
 
@@ -123,9 +147,16 @@ void UnixSingleLineField::GetMaxTextLength(int32_t& length) const {
   length = gtk_entry_get_max_length(Entry());
 }
 
+void UnixSingleLineField::FocusByClick() {
+  // Keeps the entry from selecting all its text.
+  Entry()->in_click = true;
+  UnixTextField::FocusByClick();
+  Entry()->in_click = false;
+}
+
 void UnixSingleLineField::Do_entry_changed() {
   committed_by_return_ = false;
-  SendEvent(kEvent_TextChanged);
+  ReportChange();
 }
 
 bool UnixSingleLineField::Do_focus_out_event() {
@@ -165,8 +196,7 @@ UnixMultiLineField::UnixMultiLineField(UnixItem* parent, const NRect& bounds,
     : UnixTextField(parent, style),
       view_(Retain(gtk_text_view_new())),
       buffer_(Retain(gtk_text_view_get_buffer(View()))),
-      changed_(
-          ConnectSignal(buffer_.get(), "changed", &UnixMultiLineField::Do_text_buffer_changed)) {
+      changed_(ConnectSignal(buffer_.get(), "changed", &UnixMultiLineField::ReportChange)) {
   gtk_text_view_set_editable(View(), !read_only_);
   gtk_text_view_set_cursor_visible(View(), !read_only_);
   gtk_text_view_set_wrap_mode(View(), GTK_WRAP_WORD);

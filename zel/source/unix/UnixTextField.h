@@ -18,6 +18,7 @@ class UnixTextField : public UnixTextControl {
       : UnixTextControl(parent), read_only_(style.read_only) {}
 
   void ConnectInput(SignalConnection::Order focus_out_order);
+  void ReportChange();
 
   // Like every handler of a GDK event here, these return true to keep the event from GTK, which
   // must not go on with a widget that a client has just destroyed.
@@ -25,6 +26,7 @@ class UnixTextField : public UnixTextControl {
   virtual bool Do_focus_out_event();
   virtual bool Do_key_press_event(GdkEventKey* key);
 
+  virtual void FocusByClick() { gtk_widget_grab_focus(TextWidget()); }
   // Return was pressed, and the text has passed validation or been refused.
   virtual void OnReturn(bool valid) = 0;
   void ActivateDefault();
@@ -35,10 +37,14 @@ class UnixTextField : public UnixTextControl {
   const bool read_only_;
 
  private:
+  void Do_hierarchy_changed();
   bool Do_button_press_event();
+  void Do_event_after(GdkEvent* event);
   void Step(const GdkEventKey& key);
 
   bool focus_suspended_ = false;
+  bool gtk_has_key_ = false;
+  int unreported_changes_ = 0;
 };
 
 // A GtkEntry. Return commits and activates the window's default item.
@@ -58,6 +64,7 @@ class UnixSingleLineField : public UnixTextField {
   void Show(const char* utf8) override { gtk_entry_set_text(Entry(), utf8); }
   std::wstring ShownText() const override;
 
+  void FocusByClick() override;
   void Do_entry_changed();
   bool Do_focus_out_event() override;
   bool Do_key_press_event(GdkEventKey* key) override;
@@ -84,7 +91,6 @@ class UnixMultiLineField : public UnixTextField {
   std::wstring ShownText() const override;
   void Justify(GtkJustification justification) override;
 
-  void Do_text_buffer_changed() { SendEvent(kEvent_TextChanged); }
   bool Do_focus_in_event() override;
   void OnReturn(bool valid) override;
 

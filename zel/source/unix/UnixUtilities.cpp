@@ -9,13 +9,6 @@ namespace {
 
 WeakObject<GtkWidget> sLastLabel;
 
-void DropOrphanedFocus(GtkWindow* window) {
-  GtkWidget* focus = gtk_window_get_focus(window);
-  if (focus && !gtk_widget_is_ancestor(focus, GTK_WIDGET(window))) {
-    gtk_window_set_focus(window, nullptr);
-  }
-}
-
 }  // namespace
 
 std::string KIVUnixGetMnemonic(std::string_view utf8) {
@@ -71,14 +64,6 @@ void util_EstablishRelationToLastLabel(GtkWidget* widget) {
   const ObjectRef<AtkRelationSet> relations(
       atk_object_ref_relation_set(gtk_widget_get_accessible(widget)));
   atk_relation_set_add(relations.get(), relation.get());
-}
-
-void KeepFocusOffDestroyedWidgets(GtkWidget* widget) {
-  constexpr char kGuardedKey[] = "kiv-focus-guarded";
-  GtkWidget* window = gtk_widget_get_toplevel(widget);
-  if (!GTK_IS_WINDOW(window) || g_object_get_data(G_OBJECT(window), kGuardedKey)) return;
-  g_object_set_data(G_OBJECT(window), kGuardedKey, GINT_TO_POINTER(true));
-  g_signal_connect_after(window, "set-focus", G_CALLBACK(DropOrphanedFocus), nullptr);
 }
 
 GtkWidget* util_gtk_window_get_default(GtkWidget* widget) {

@@ -31,11 +31,6 @@ GtkWidget* util_SetLastLabel(GtkWidget* label);
 // Marks `widget` as labelled by the remembered label, if there is one, and forgets the label.
 void util_EstablishRelationToLastLabel(GtkWidget* widget);
 
-// A client that is called as the focus leaves `widget` may destroy the widget that it is going to.
-// GTK would make that the focus all the same, and keep a dangling pointer. This prevents it in the
-// widget's window.
-void KeepFocusOffDestroyedWidgets(GtkWidget* widget);
-
 // Null when `widget` is not a window.
 GtkWidget* util_gtk_window_get_default(GtkWidget* widget);
 

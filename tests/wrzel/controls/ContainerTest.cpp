@@ -1,0 +1,184 @@
+#include "kiv/ZELGroupBoxSuite.h"
+#include "kiv/ZELScrollingViewSuite.h"
+#include "kiv/ZELTabGroupSuite.h"
+#include "kiv/ZELTabSuite.h"
+#include "tests/wrzel/controls/ControlSuiteTest.h"
+
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+// A group with the tabs A, B and C, each holding a field with its letter.
+class TabTest : public ControlSuiteTest {
+ protected:
+  TabTest() {
+    for (const char16_t* title : {u"A", u"B", u"C"}) {
+      const ZELTabRef tab = tab_.emplace_back(Read(tabs_->Create, group_));
+      field_.push_back(NewField(title, kPlain, Read(tabs_->UpCast, tab)));
+      EXPECT_OK(SetText(tab, title));
+      EXPECT_OK(Show(tab));
+    }
+    ShowWindow();
+  }
+
+  ZELTabGroupRef NewGroup(WRZELRect bounds) { return Read(groups_->Create, pane_, &bounds); }
+  ZELTabRef Selected() { return Read(groups_->GetSelectedTab, group_); }
+
+  // A strip's labels, the current one in brackets, and the fields on the screen: "A[B]C b".
+  static std::string Screen(size_t group = 0) {
+    Settle();
+    GtkWidget* strip = FindWidget(nullptr, GTK_TYPE_NOTEBOOK, group);
+    GtkNotebook* notebook = GTK_NOTEBOOK(strip);
+    std::string screen;
+    for (int i = 0; i < gtk_notebook_get_n_pages(notebook); ++i) {
+      const std::string label =
+          ShownText(gtk_notebook_get_tab_label(notebook, gtk_notebook_get_nth_page(notebook, i)));
+      screen += i == gtk_notebook_get_current_page(notebook) ? "[" + label + "]" : label;
+    }
+    for (GtkWidget* entry : FindWidgets(strip->parent, GTK_TYPE_ENTRY)) {
+      const bool shown = gtk_widget_get_mapped(entry->parent);
+      if (shown) screen += std::string{' ', g_ascii_tolower(ShownText(entry)[0])};
+    }
+    return screen;
+  }
+
+  const ZELTabGroupSuite* const groups_ = NEWEST(ZELTabGroupSuite);
+  const ZELTabSuite* const tabs_ = NEWEST(ZELTabSuite);
+  const ZELTabGroupRef group_ = NewGroup({0, 0, 300, 200});
+  std::vector<ZELTabRef> tab_;
+  std::vector<ZELTextControlRef> field_;
+};
+
+TEST_F(TabTest, TheSelectionFollowsTheVisibleTabs) {
+  EXPECT_EQ(Selected(), tab_[0]);
+  EXPECT_EQ(Screen(), "[A]BC a");
+  Watch(group_, {kZELEvent_TabSwitched});
+  EXPECT_OK(groups_->SetSelectedTab(tab_[2]));
+  EXPECT_EQ(Screen(), "AB[C] c");
+  EXPECT_THAT(TakeSeen(), ElementsAre(kZELEvent_TabSwitched));
+
+  EXPECT_OK(Hide(tab_[2]));
+  EXPECT_EQ(Selected(), tab_[0]);
+  EXPECT_EQ(Screen(), "[A]B a");
+  EXPECT_OK(Hide(tab_[0]));
+  EXPECT_EQ(groups_->SetSelectedTab(tab_[0]), kZELErr_Failed);
+  EXPECT_EQ(Screen(), "[B] b");
+  EXPECT_OK(Show(tab_[0]));
+  EXPECT_EQ(Screen(), "A[B] b");
+
+  EXPECT_OK(Hide(tab_[0]));
+  EXPECT_OK(Hide(tab_[1]));
+  EXPECT_EQ(Selected(), nullptr);
+  EXPECT_EQ(Screen(), "");
+  EXPECT_EQ(items_->SetFocus(AsItem(group_), true), kZELErr_FocusRefused);
+}
+
+TEST_F(TabTest, AClickSwitchesThePageBeforeItIsReported) {
+  EXPECT_EQ(items_->SetFocus(AsItem(field_[1]), true), kZELErr_FocusRefused);
+  std::vector<ZELTabRef> reported;
+  On(group_, kZELEvent_TabSwitched, [&](ZELEventInfoRef) { reported.push_back(Selected()); });
+  Click(FindLabel(nullptr, "B"));
+  EXPECT_THAT(reported, ElementsAre(tab_[1]));
+  EXPECT_EQ(Screen(), "A[B]C b");
+}
+
+TEST_F(TabTest, AHandlerMayRemoveTheTabThatIsBeingClicked) {
+  Click(Entry(0));
+  Type("!");
+  On(field_[0], kZELEvent_Commit, [&](ZELEventInfoRef) { EXPECT_OK(Hide(tab_[2])); });
+  Click(FindLabel(nullptr, "C"));
+  EXPECT_EQ(Screen(), "[A]B a");
+
+  Click(Entry(0));
+  On(group_, kZELEvent_TabSwitched, [&](ZELEventInfoRef) { EXPECT_OK(Hide(tab_[1])); });
+  Click(FindLabel(nullptr, "B"));
+  EXPECT_EQ(Screen(), "[A] a");
+}
+
+TEST_F(TabTest, TheKeyboardSwitchesAndSelects) {
+  Watch(group_, {kZELEvent_TabSwitched, kZELEvent_TabSelected});
+  PressKey(GDK_Right);
+  EXPECT_EQ(Screen(), "A[B]C b");
+  PressKey(GDK_space);
+  EXPECT_THAT(TakeSeen(), ElementsAre(kZELEvent_TabSwitched, kZELEvent_TabSelected));
+}
+
+TEST_F(TabTest, ADestroyedTabTakesItsOwnLabelAlong) {
+  EXPECT_OK(groups_->SetSelectedTab(tab_[1]));
+  EXPECT_OK(panes_->Destroy(Read(tabs_->UpCast, tab_[0])));
+  EXPECT_EQ(Screen(), "[B]C b");
+  EXPECT_OK(panes_->Destroy(Read(tabs_->UpCast, tab_[1])));
+  EXPECT_EQ(Screen(), "[C] c");
+  EXPECT_OK(panes_->Destroy(Read(tabs_->UpCast, tab_[2])));
+  EXPECT_EQ(Selected(), nullptr);
+}
+
+TEST_F(TabTest, ATabMovesWithItsPageButOnlyToAnotherGroup) {
+  const ZELTabGroupRef other = NewGroup({0, 200, 300, 400});
+  EXPECT_EQ(items_->ChangeParent(AsItem(tab_[0]), AsItem(pane_)), kZELErr_Failed);
+  EXPECT_OK(items_->ChangeParent(AsItem(tab_[0]), AsItem(other)));
+  EXPECT_OK(items_->ChangeParent(AsItem(tab_[1]), AsItem(other)));
+  EXPECT_EQ(Read(tabs_->GetTabGroup, tab_[0]), other);
+  EXPECT_EQ(Screen(0), "[C] c");
+  EXPECT_EQ(Screen(1), "[A]B a");
+}
+
+TEST_F(TabTest, PagesLieBelowAStripThatSpansTheGroup) {
+  GtkWidget* strip = FindWidget(nullptr, GTK_TYPE_NOTEBOOK);
+  const int height = strip->allocation.height;
+  EXPECT_EQ(BoundsOf(tab_[0]), (WRZELRect{-6, height, 306, 200 - height}));
+  EXPECT_OK(SetBounds(group_, {0, 0, 350, 200}));
+  Settle();
+  EXPECT_EQ(strip->allocation.width, 350);
+  EXPECT_EQ(strip->allocation.height, height);
+}
+
+using ContainerTest = ControlSuiteTest;
+
+TEST_F(ContainerTest, AGroupBoxKeepsItsPaneBelowTheTitleAtFullSize) {
+  const auto* boxes = NEWEST(ZELGroupBoxSuite);
+  const WRZELRect bounds{10, 10, 210, 110};
+  const ZELGroupBoxRef box = Read(boxes->Create, pane_, &bounds, W(u"Title"));
+  const ZELPaneRef inner = Read(boxes->GetPane, box);
+  const int32_t top = BoundsOf(inner).top;
+  EXPECT_GT(top, 5);
+  EXPECT_EQ(BoundsOf(inner), RectAt(0, top, 200, 100));
+  EXPECT_OK(SetBounds(box, {0, 0, 250, 150}));
+  EXPECT_OK(SetText(box, u"R&D"));
+  EXPECT_EQ(BoundsOf(inner), RectAt(0, top, 250, 150));
+
+  Watch(NewField(u"", kPlain, inner), {kZELEvent_Destroy});
+  ShowWindow();
+  EXPECT_EQ(ShownText(FindWidget(nullptr, GTK_TYPE_FRAME)), "R&D");
+  EXPECT_EQ(TextOf(box), u"R&D");
+  EXPECT_TRUE(gtk_widget_has_focus(Entry()));
+  EXPECT_OK(boxes->Destroy(box));
+  EXPECT_THAT(TakeSeen(), ElementsAre(kZELEvent_Destroy));
+}
+
+TEST_F(ContainerTest, AScrollingViewIsAFixedAndSilentRectangle) {
+  const auto* views = NEWEST(ZELScrollingViewSuite);
+  ZELScrollingViewIDConstants1 ids{};
+  EXPECT_OK(views->GetIDConstants(&ids, 1, sizeof ids));
+  const WRZELRect bounds{10, 20, 210, 120};
+  const ZELScrollingViewRef view = Read(views->Create, pane_, &bounds);
+  EXPECT_OK(SetBounds(view, {0, 0, 50, 50}));
+  EXPECT_EQ(BoundsOf(view), bounds);
+  EXPECT_EQ(Read(objects_->GetRect, AsObject(view), ids.kRect_ViewBounds), RectAt(0, 0, 200, 100));
+  EXPECT_EQ(CountPixels(ShowWindow(), 0x0028CD), 200 * 100);
+  EXPECT_EQ(SetText(view, u"Title"), kZELErr_Failed);
+
+  int32_t position = 77;
+  EXPECT_OK(views->SetPageSize(view, 5, 5));
+  EXPECT_OK(views->SetScrollPosition(view, 5, 5));
+  EXPECT_OK(views->GetScrollPosition(view, &position, &position));
+  EXPECT_EQ(position, 77);
+  EXPECT_EQ(views->GetScrollPosition(view, &position, nullptr), kZELErr_BadArgument);
+
+  Watch(view, {kZELEvent_Destroy});
+  EXPECT_OK(views->Destroy(view));
+  EXPECT_THAT(TakeSeen(), IsEmpty());
+}
+
+}  // namespace

@@ -1,0 +1,189 @@
+#include "kiv/legacy/ZELTextControlSuite.h"
+#include "tests/wrzel/controls/ControlSuiteTest.h"
+
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+class TextTest : public ControlSuiteTest {
+ protected:
+  std::pair<int32_t, int32_t> SelectionOf(ZELTextControlRef field) {
+    std::pair range{-1, -1};
+    EXPECT_OK(texts_->GetSelectionRange(field, &range.first, &range.second));
+    return range;
+  }
+
+  // How far from the widget's left edge its first ink lies.
+  static int InkOffset(GtkWidget* widget) {
+    int x = 0;
+    gtk_label_get_layout_offsets(GTK_LABEL(widget), &x, nullptr);
+    PangoRectangle ink{};
+    pango_layout_get_pixel_extents(gtk_label_get_layout(GTK_LABEL(widget)), &ink, nullptr);
+    return x + ink.x - widget->allocation.x;
+  }
+};
+
+TEST_F(TextTest, StylesChooseTheWidget) {
+  Watch(pane_, {kZELEvent_TextChanged, kZELEvent_Commit});
+  NewField(u"&Static && more", {.read_only = true, .multi_line = true});
+  NewField(u"fixed", {.read_only = true, .selectable = true});
+  NewField(u"secret", {.password = true});
+  NewField(u"one\ntwo", {.multi_line = true});
+  NewField(u"scrolls", {.multi_line = true, .scroll_bar = true});
+  GtkWidget* window = ShowWindow();
+  EXPECT_THAT(TakeSeen(), IsEmpty());
+
+  EXPECT_NE(FindLabel(window, "Static & more"), nullptr);
+  EXPECT_EQ(ShownText(Entry(0)), "fixed");
+  EXPECT_FALSE(gtk_widget_get_sensitive(Entry(0)));
+  EXPECT_FALSE(gtk_entry_get_visibility(GTK_ENTRY(Entry(1))));
+  const std::vector<GtkWidget*> views = FindWidgets(window, GTK_TYPE_TEXT_VIEW);
+  ASSERT_EQ(views.size(), 2u);
+  EXPECT_EQ(ShownText(views[0]), "one\ntwo");
+  EXPECT_TRUE(GTK_IS_FRAME(views[0]->parent));
+  EXPECT_TRUE(GTK_IS_SCROLLED_WINDOW(views[1]->parent));
+}
+
+TEST_F(TextTest, StaticTextIsJustified) {
+  for (int32_t justification : {3, +kZELJustify_Left, +kZELJustify_Center, +kZELJustify_Right}) {
+    NewField(u"mm", {.read_only = true, .justification = justification});
+  }
+  const std::vector<GtkWidget*> labels = FindWidgets(ShowWindow(), GTK_TYPE_LABEL);
+  EXPECT_LT(InkOffset(labels.at(0)), 5);
+  EXPECT_LT(InkOffset(labels.at(1)), 5);
+  EXPECT_NEAR(InkOffset(labels.at(2)), 62, 8);
+  EXPECT_NEAR(InkOffset(labels.at(3)), 124, 12);
+}
+
+TEST_F(TextTest, ATextSetByAProgramIsCommittedIfItIsNew) {
+  const struct {
+    FieldStyle style;
+    Events events;
+  } shapes[] = {{kPlain, {kZELEvent_TextChanged, kZELEvent_Commit}},
+                {{.multi_line = true}, {kZELEvent_Commit}},
+                {kStatic, {kZELEvent_Commit}}};
+  for (const auto& [style, events] : shapes) {
+    const ZELTextControlRef field = NewField(u"first", style);
+    Watch(field, {kZELEvent_TextChanged, kZELEvent_Commit});
+    EXPECT_OK(SetText(field, u"first"));
+    EXPECT_THAT(TakeSeen(), IsEmpty());
+    EXPECT_OK(SetText(field, u"é\U0001F600"));
+    EXPECT_EQ(TakeSeen(), events);
+    EXPECT_EQ(TextOf(field), u"é\xD83D\xDE00");
+  }
+}
+
+TEST_F(TextTest, TypingIsCommittedByReturnOrByMovingOnAndUndoneByEscape) {
+  NewField(u"");
+  const ZELTextControlRef field = NewField(u"");
+  ShowWindow();
+  Watch(field, {kZELEvent_MouseDown, kZELEvent_FocusIn, kZELEvent_TextChanged, kZELEvent_Commit});
+  Click(Entry(1));
+  Type("😀");
+  PressKey(GDK_Return);
+  PressKey(GDK_Up);
+  EXPECT_THAT(TakeSeen(), ElementsAre(kZELEvent_MouseDown, kZELEvent_FocusIn, kZELEvent_TextChanged,
+                                      kZELEvent_Commit));
+  EXPECT_TRUE(gtk_widget_has_focus(Entry(1))) << "Up does not move the focus";
+
+  Type("x");
+  PressKey(GDK_Escape);
+  EXPECT_EQ(TextOf(field), u"\xD83D\xDE00");
+  EXPECT_EQ(SelectionOf(field), std::pair(0, 1));
+  EXPECT_THAT(TakeSeen(), ElementsAre(kZELEvent_TextChanged, kZELEvent_TextChanged));
+
+  Retype("y");
+  TakeSeen();
+  NewHostWindow();
+  EXPECT_THAT(TakeSeen(), IsEmpty()) << "another window does not end the editing";
+  Activate(FindWindow("Test"));
+  PressKey(GDK_Tab);
+  EXPECT_THAT(TakeSeen(), ElementsAre(kZELEvent_FocusIn, kZELEvent_Commit));
+}
+
+TEST_F(TextTest, InAMultiLineFieldReturnIsALineBreak) {
+  const ZELTextControlRef notes = NewField(u"", {.multi_line = true});
+  NewField(u"");
+  ShowWindow();
+  Watch(notes, {kZELEvent_TextChanged, kZELEvent_Commit});
+  Type("a");
+  PressKey(GDK_Return);
+  Type("b");
+  PressKey(GDK_Up);
+  EXPECT_EQ(SelectionOf(notes), std::pair(1, 1));
+  EXPECT_EQ(TakeSeen(), Events(3, kZELEvent_TextChanged));
+  Click(Entry());
+  EXPECT_THAT(TakeSeen(), ElementsAre(kZELEvent_Commit));
+  EXPECT_EQ(TextOf(notes), u"a\nb");
+}
+
+TEST_F(TextTest, SelectionAndLengthDependOnTheShape) {
+  const auto* old_texts = Suite<ZELTextControlSuite2>(kZELTextControlSuite, 2);
+  const struct {
+    FieldStyle style;
+    std::pair<int32_t, int32_t> selection;
+    std::u16string text;
+  } shapes[] = {{kPlain, {2, 7}, u"abcde"},
+                {{.multi_line = true}, {2, 7}, u"abcdefg"},
+                {kStatic, {0, 0}, u"abcdefg"}};
+  for (const auto& [style, selection, text] : shapes) {
+    const ZELTextControlRef field = NewField(u"abcdefg", style);
+    EXPECT_OK(old_texts->SetSelectionRange(field, 2, -1));
+    EXPECT_EQ(SelectionOf(field), selection);
+    EXPECT_OK(texts_->SetMaxTextLength(field, 5));
+    EXPECT_EQ(Read(texts_->GetMaxTextLength, field), 5);
+    EXPECT_EQ(TextOf(field), text);
+  }
+}
+
+TEST_F(TextTest, AMnemonicFocusesTheFieldAfterItsLabel) {
+  NewField(u"");
+  NewField(u"&Name", kStatic);
+  NewField(u"named");
+  NewField(u"&Size", kStatic);
+  NewSpinEdit(0, 9, 1, kKIVUnits_None);
+  ShowWindow();
+  PressKey(GDK_s, GDK_MOD1_MASK);
+  EXPECT_TRUE(gtk_widget_has_focus(Entry(2)));
+  PressKey(GDK_n, GDK_MOD1_MASK);
+  EXPECT_TRUE(gtk_widget_has_focus(Entry(1)));
+
+  AtkRelationSet* relations = atk_object_ref_relation_set(gtk_widget_get_accessible(Entry(1)));
+  EXPECT_TRUE(atk_relation_set_contains(relations, ATK_RELATION_LABELLED_BY));
+  g_object_unref(relations);
+}
+
+TEST_F(TextTest, FieldsWorkInAHostsWidgetWithoutAToolkitWindow) {
+  const WRZELRect bounds{0, 0, 300, 200};
+  const ZELPaneRef pane = Read(panes_->CreateInPlatformWindow, NewHostWindow(), &bounds);
+  const ZELTextControlRef first = NewField(u"", kPlain, pane);
+  NewField(u"&Second", kStatic, pane);
+  NewField(u"", kPlain, pane);
+  Watch(first, {kZELEvent_Commit});
+  Click(Entry(0));
+  Type("a");
+  PressKey(GDK_s, GDK_MOD1_MASK);
+  EXPECT_TRUE(gtk_widget_has_focus(Entry(1)));
+  EXPECT_THAT(TakeSeen(), ElementsAre(kZELEvent_Commit));
+  EXPECT_OK(panes_->Destroy(pane));
+}
+
+TEST_F(TextTest, BadArgumentsCreateNothing) {
+  const WRZELRect bounds = NextRow();
+  ZELTextControlRef field = nullptr;
+  EXPECT_EQ(texts_->Create(pane_, &bounds, nullptr, 0, 0, 0, 0, 0, 0, 0, &field),
+            kZELErr_BadArgument);
+  for (KIVUnits units : {-1, +kKIVUnits_Count}) {
+    EXPECT_EQ(texts_->CreateSpinEdit(pane_, &bounds, 0, 0, 0, 0, 9, 1, units, &field),
+              kZELErr_BadArgument);
+  }
+  EXPECT_EQ(texts_->CreateSpinEdit(pane_, nullptr, 0, 0, 0, 0, 9, 1, 0, &field),
+            kZELErr_BadArgument);
+  EXPECT_EQ(texts_->CreateSpinEdit(pane_, &bounds, 0, 0, 0, 0, 9, 1, 0, nullptr),
+            kZELErr_BadArgument);
+  EXPECT_EQ(Read(items_->GetChildCount, AsItem(pane_)), 0u);
+  EXPECT_EQ(texts_->DownCast(AsItem(pane_), &field), kZELErr_BadCast);
+}
+
+}  // namespace

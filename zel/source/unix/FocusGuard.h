@@ -1,0 +1,19 @@
+#pragma once
+
+// GTK does not survive a widget being destroyed while the focus is moving to it, and clients that
+// are called from focus signals may destroy anything.
+
+#include <gtk/gtk.h>
+
+#include <functional>
+
+namespace ZEL {
+
+// From now on the widget's window does not keep a destroyed widget as its focus, as GTK would if
+// that is destroyed while the focus leaves the one before.
+void GuardFocusChanges(GtkWidget* widget);
+
+// Runs `action` once a guarded window has finished moving its focus, or else at once.
+void AfterFocusChange(GtkWidget* widget, std::function<void()> action);
+
+}  // namespace ZEL
