@@ -70,6 +70,25 @@ TEST_F(NumberTest, ARefusedTextKeepsTheWindowOpenIsReportedOnceAndIsReplaced) {
   EXPECT_EQ(TextOf(field), u"0 pt");
 }
 
+TEST_F(NumberTest, TheErrorProcedureMayRunAnAlertWhileTheFocusIsMoving) {
+  NewSpinEdit(0, 100, 20, kKIVUnits_Point);
+  const ZELTextControlRef next = NewField(u"");
+  const ZELWindowRef alert = NewModalWindow(u"Alert");
+  On(NewButton(MainPane(alert), u"OK"), kZELEvent_Commit, [&](ZELEventInfoRef) { Hide(alert); });
+  static std::function<void()> sRunAlert;
+  sRunAlert = [&] { EXPECT_OK(Show(alert)); };
+  EXPECT_OK(texts_->SetGlobalNumberErrorHandler([](ZELItemRef, int32_t) { sRunAlert(); }));
+  GtkWidget* window = ShowWindow();
+
+  Retype("abc");
+  WhileModal([] { Click(FindButton(nullptr, "OK")); });
+  PressKey(GDK_Tab);
+  Activate(window);
+  Type("on");
+  EXPECT_EQ(ShownText(Entry()), "20 pt");
+  EXPECT_EQ(TextOf(next), u"on");
+}
+
 TEST_F(NumberTest, AValuesOwnTextIsAcceptedEvenIfItDoesNotReadBack) {
   const struct {
     float minimum, maximum, value;

@@ -33,8 +33,10 @@ PictureStatic::PictureStatic(Pane* parent, const NRect& bounds) : Item(parent) {
 }
 
 PicturePushButton::PicturePushButton(Pane* parent, const NRect& bounds, uint32_t mode)
-    : RadioButtonProtocol(parent), mode_(mode) {
-  SetPictureImp(Attach(PicturePushButtonImpFactory::Create(*parent, bounds)));
+    : RadioButtonProtocol(parent),
+      button_imp_(Attach(PicturePushButtonImpFactory::Create(*parent, bounds))),
+      mode_(mode) {
+  SetPictureImp(button_imp_);
 }
 
 void PicturePushButton::SetSelected(bool selected) {
@@ -43,6 +45,12 @@ void PicturePushButton::SetSelected(bool selected) {
 
 void PicturePushButton::GetSelected(bool& selected) const {
   selected = GetCurrentImageState() == kImageState_Selected;
+}
+
+void PicturePushButton::SetRadioButtonGroup(RadioButtonGroup* group) {
+  if (group == GetRadioButtonGroup()) return;
+  RadioButtonProtocol::SetRadioButtonGroup(group);
+  button_imp_.SetIsPartOfRadioGroup(group != nullptr);
 }
 
 }  // namespace ZEL

@@ -79,7 +79,12 @@ class PictureStatic : public Item, public Picture {
   PictureStatic(Pane* parent, const NRect& bounds);
 };
 
-using PicturePushButtonImp = PictureImp;
+class PicturePushButtonImp : public virtual PictureImp {
+ public:
+  // Neither changes how a button looks on this platform.
+  virtual void SetIsPartOfRadioGroup(bool) {}
+  virtual void SetRolloverState(bool) {}
+};
 
 struct PicturePushButtonImpFactory {
   static std::unique_ptr<PicturePushButtonImp> Create(Pane& parent, const NRect& bounds);
@@ -96,8 +101,10 @@ class PicturePushButton : public RadioButtonProtocol, public Picture {
   // To be selected is to be in kImageState_Selected.
   void SetSelected(bool selected) override;
   void GetSelected(bool& selected) const override;
+  void SetRadioButtonGroup(RadioButtonGroup* group) override;
 
  private:
+  PicturePushButtonImp& button_imp_;
   const uint32_t mode_;
 };
 

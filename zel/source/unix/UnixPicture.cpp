@@ -11,7 +11,7 @@ namespace {
 constexpr int kFocusRingInset = 2;
 
 // Draws the current state of the image list on a drawing area.
-class UnixPicture : public PictureImp, public UnixItem {
+class UnixPicture : public virtual PictureImp, public UnixItem {
  public:
   void SetCurrentImageState(uint32_t state) override { ShowState(state); }
   void RefreshControl() override { gtk_widget_queue_draw(Control()); }
@@ -58,7 +58,7 @@ class UnixPictureStatic : public UnixPicture {
 };
 
 // A GtkButton around the drawing area. It is held down for as long as it shows a selected state.
-class UnixPicturePushButton : public UnixPicture {
+class UnixPicturePushButton : public UnixPicture, public PicturePushButtonImp {
  public:
   UnixPicturePushButton(UnixItem* parent, const NRect& bounds) : UnixPicture(parent) {
     GtkWidget* button = gtk_button_new();

@@ -91,7 +91,8 @@ bool UnixTextField::Do_key_press_event(GdkEventKey* key) {
   if (key->keyval == GDK_Escape && !read_only_) Field().RevertItemData();
   if (IsReturn(*key)) OnReturn(!Field().AttemptItemUserValidation());
   if (IsUpOrDown(*key) && Field().IsNumeric()) Step(*key);
-  gtk_has_key_ = true;
+  // GTK drops the key if a handler has taken the field off the screen.
+  gtk_has_key_ = gtk_widget_get_realized(TextWidget());
   return IsDestroyed();
 }
 
