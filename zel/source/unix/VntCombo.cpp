@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "zel/source/common/Lifetime.h"
+#include "zel/source/unix/FocusGuard.h"
 #include "zel/source/unix/SignalConnection.h"
 #include "zel/source/unix/UnixFontRegistry.h"
 #include "zel/source/unix/UnixUtilities.h"
@@ -357,7 +358,7 @@ void VntCombo::MoveFocus(FocusMove move) {
 }
 
 bool VntCombo::textViewFocusIn() {
-  KeepFocusOffDestroyedWidgets(text_view.get());
+  GuardFocusChanges(text_view.get());
   ShowCursor(true);
   return false;
 }
