@@ -86,7 +86,8 @@ TEST(VerifiableTest, OnlyALiveObjectOfTheRightKindIsFound) {
   struct Pear : First, Verifiable {};
 
   auto apple = std::make_unique<Apple>();
-  const void* reference = apple.get();
+  // Volatile, or the optimiser refuses the stale use below that is the point of the test.
+  const void* volatile reference = apple.get();
   const Apple copy = *apple;
   EXPECT_EQ(&ReferenceFromAPIRef<Apple>(reference), apple.get());
   EXPECT_EQ(FindLive<Pear>(reference), nullptr);
