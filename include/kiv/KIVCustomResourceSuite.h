@@ -17,8 +17,8 @@
 #define kKIVResourceType_Icon "KIV Icon Resource"
 
 enum {
-  kKIVResourceErr_NotUnique = KIV_FOURCC('!', 'U', 'n', 'q'),
-  kKIVResourceErr_NotRegistered = KIV_FOURCC('!', 'F', 'n', 'd'),
+  kKIVResourceErr_NotUnique = kWRErr_NotUnique,
+  kKIVResourceErr_NotRegistered = kWRErr_NotFound,
   kKIVResourceErr_NotFound = KIV_FOURCC('r', '!', 'f', 'd'),
   kKIVResourceErr_NoStreams = KIV_FOURCC('n', 'o', 'S', 'e'), /* the host has no data filters */
   kKIVResourceErr_HandlerFailed = KIV_FOURCC('r', 'E', 'r', 'r')

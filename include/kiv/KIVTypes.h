@@ -32,8 +32,10 @@ enum {
   kWRErr_BadArgument = KIV_FOURCC('P', 'A', 'R', 'M'),   /* the same, from some older procedures */
   kWRErr_Unimplemented = KIV_FOURCC('!', 'I', 'M', 'P'), /* also: any unexpected failure */
   kWRErr_SuiteNotFound = KIV_FOURCC('S', '!', 'F', 'd'),
-  kWRErr_NoMemory = KIV_FOURCC('!', 'M', 'E', 'M'), /* a list or a handler ran out of memory */
-  kWRErr_OutOfMemory = -148                         /* the library ran out of memory */
+  kWRErr_NotUnique = KIV_FOURCC('!', 'U', 'n', 'q'), /* a name is taken or reserved */
+  kWRErr_NotFound = KIV_FOURCC('!', 'F', 'n', 'd'),  /* no such registration or member */
+  kWRErr_NoMemory = KIV_FOURCC('!', 'M', 'E', 'M'),  /* a list or a handler ran out of memory */
+  kWRErr_OutOfMemory = -148                          /* the library ran out of memory */
 };
 
 /* The right and bottom edges lie outside: width = right - left. */

@@ -2,16 +2,9 @@
 
 #include "kiv/KIVDialogTypes.h"
 #include "source/common/dialogs/KIVDialogList.h"
-#include "source/common/drawing/KIVCachedPicture.h"
 
 // What the runtime holds for the classic object models.
 struct KIVClassicState {
-  // The pictures that the library draws itself, to be loaded for its own plug-in.
-  KIVCachedPicture dial_face;
-  KIVCachedPicture slider_thumb{-16000, ""};
-  KIVCachedPicture tree_entry_picture{-16094, ""};
-  KIVCachedPicture tree_entry_alternate_picture{-16095, ""};
-
   KIVDialogList dialogs;
 
   // The window of KIVCommonDialogs::ShowToolTip, and the timer that hides it.

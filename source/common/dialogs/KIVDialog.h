@@ -246,6 +246,8 @@ class KIVDialog : public KIVBase {
   // The platform defines this; null when it has no classic dialogs.
   static KIVDialog* CreateForPlatform(const KIVDialogSpec& spec);
 
+  int32_t BecomeActive();
+  int32_t BecomeInactive();
   void ReactToUserChange(KIVItem& item);
   void MoveResizeItemToCorner();
   void Cycle();
@@ -255,8 +257,6 @@ class KIVDialog : public KIVBase {
   // Remembers the present size, and gives the one to collapse to.
   NPoint BeginCollapse();
   NPoint BeginResizableCollapse();
-  // The dialogs of the dock from this one on, up to the dock's front dialog.
-  std::vector<ZEL::Held<KIVDialog>> DockedDialogsUpToFront();
   NRect DockedBounds();
   void AlignDockBottom(int32_t bottom);
   NPoint PositionWithEdgeOn(const NRect& screen);

@@ -110,7 +110,7 @@ void UpdateAllDockLists(t_WTList* dock, t_WTList* head);
 // Adds a tab after the target or, with `as_head`, before the target, which heads its group.
 void AddTabBefore(_GtkWidget* window, t_WTList* target, bool as_head, bool front);
 void AddDockedWindowToTop(_GtkWidget* window, _GtkWidget* host);
-// Takes the palette's tab group out of its dock.
+// Takes a palette that is alone in its tab group out of its dock.
 void RemoveDockedWindowFrom(_GtkWidget* window);
 void BringTabWTListFront(t_WTList* new_front, t_WTList* old_front);
 

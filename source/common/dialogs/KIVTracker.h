@@ -91,6 +91,8 @@ class KIVTracker : public Trellis::Verifiable, Trellis::NoCopy {
   // The dialog that showed the last tip; its other items show theirs without delay.
   static inline ZEL::Weak<KIVDialog> fCurrentToolTipDialog;
   virtual void SetCurrentToolTipDialog(KIVDialog* dialog);
+  // For an object that is hidden or destroyed: when it is that dialog, its tip goes.
+  static void ForgetToolTipDialog(KIVVirtualBase& object);
   // The tool tips' timer and abort procedures.
   static KIVBoolean PopupToolTip(KIVSpace::CallbackTarget* target, KIVTimerID timer);
   static KIVBoolean PopdownToolTip(KIVSpace::CallbackTarget* target, KIVTimerID timer);
@@ -117,6 +119,7 @@ class KIVTracker : public Trellis::Verifiable, Trellis::NoCopy {
   void TrackTarget();
   void TrackTargetDialog(uint32_t mask);
   bool CountedTrack(KIVVirtualBase& object);
+  void ReportChange(KIVVirtualBase& object);
   void BeginToolTipCycle();
   void EndToolTipCycle();
   // Starts the timer that shows the tip or, when it is showing, the one that hides it.

@@ -44,3 +44,21 @@ T* NeighbourIn(const std::vector<T*>& objects, const T* object, int32_t step) {
   const int32_t index = IndexIn(objects, object);
   return index < 0 ? nullptr : ObjectAt(objects, index + step);
 }
+
+// False when the old object is not listed.
+template <class T>
+bool ReplaceIn(std::vector<T*>& objects, const T* old_object, T* new_object) {
+  const int32_t index = IndexIn(objects, old_object);
+  if (index >= 0) objects[index] = new_object;
+  return index >= 0;
+}
+
+// Empties a list that owns its objects. Each is off the list before its destroy procedure runs.
+template <class T>
+void DestroyFromFront(std::vector<T*>& objects) {
+  while (!objects.empty()) {
+    T* const first = objects.front();
+    objects.erase(objects.begin());
+    first->Destroy();
+  }
+}

@@ -237,6 +237,9 @@ class KIVItem : public KIVBase {
   // An override that releases what a destroy procedure may still use calls DoDestroy first.
   void Teardown() override;
 
+  // Sets the value without telling the owner, and redraws the item when it has changed.
+  void StoreAndRedraw(float value);
+
   // Kinds write these directly where nothing is to be redrawn and no owner told.
   float value_ = 0;
   bool known_ = true;
@@ -247,8 +250,9 @@ class KIVItem : public KIVBase {
   static NFixed FloatToFixed(float value);
   static float FixedToFloat(NFixed value);
 
-  // Redraws the item when the picture is the one in use.
-  void PictureWasSet(const KIVCachedPicture& picture);
+  void ReplacePicture(KIVCachedPicture& picture, int32_t id, const char* name);
+  void ReplacePicture(KIVCachedPicture& picture, KIVIcon* icon);
+  void RedrawIfInUse(const KIVCachedPicture& picture);
   NPoint ToolTipPosition(NPoint size);
 
   const ZEL::Held<KIVDialog> dialog_;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "source/common/items/KIVTextStatic.h"
 
 // Creation options of a text edit.
@@ -66,6 +68,7 @@ class KIVTextEdit : public KIVTextStatic {
   bool IsPassword() const { return (GetItemStyle() & kTextStyle_Password) != 0; }
   bool IsClosingByForce() { return GetDialog()->WasEndedByForce(); }
 
+  std::optional<float> TypedNumber();
   // True when the number was rejected.
   bool ValidateNumber();
   float WithinOneTurn(float degrees);
@@ -77,6 +80,7 @@ class KIVTextEdit : public KIVTextStatic {
   void NotifyUserChanged();
   void ShowPendingAlert();
   void Reselect();
+  void ShowWithoutStoring(KIVItem& target, float value);
   void RunClipboardCommand(const char* before, void (KIVTextEdit::*action)(), const char* after);
 
   const bool read_only_;

@@ -125,13 +125,23 @@ void KIV::Shutdown() {
 
 void KIV::HostBegin() {
   AcquireSuites(gOptionalSuites, false);
+  ForceWindowsOnScreen();
   ++host_started_count_;
   ActivateAllFloatingDialogs(true);
+  TellPalettesHostStarted();
+  ShowMarkedWindows();
 }
 
-void KIV::HostEnd() { host_ended_ = true; }
+void KIV::HostEnd() {
+  MarkVisibleWindows();
+  host_ended_ = true;
+  TellPalettesHostEnded();
+}
 
-void KIV::SetLanguageCode(const KIVUIString& code) { language_code_ = code; }
+void KIV::SetLanguageCode(const KIVUIString& code) {
+  language_code_ = code;
+  UpdateDialogLayouts();
+}
 
 void KIV::SetFPS(float fps) { fps_ = fps == kDropFrameRate ? fps : std::trunc(fps); }
 
@@ -139,6 +149,7 @@ void KIV::SetAppUnits(KIVUnits appCode, KIVUnits units) {
   KIVUnits& entry = app_units_[AppUnitsIndex(appCode)];
   if (entry == units) return;
   entry = units;
+  ReformatItemsIn(appCode);
 }
 
 KIVUnits KIV::GetAppUnits(KIVUnits appCode) const { return app_units_[AppUnitsIndex(appCode)]; }

@@ -11,6 +11,7 @@
 #include "util/Geometry.h"
 
 class KIVCachedPicture;
+struct KIVClassicState;
 class KIVIcon;
 
 class KIVCustomResourceList;
@@ -91,11 +92,33 @@ class KIV : Trellis::NoCopy {
   KIVCachedPicture& GetCachedPicture(PictureRole role) { return *cached_pictures_[role]; }
   KIVIcon* GetPicture(PictureRole role);
 
+  // The classic dialogs, whose layer defines these. The walks over floating dialogs go by the
+  // platform's window order, and `skip_no_close` spares the styles without a close box.
+  void About();
+  void ForceWindowsOnScreen();
+  void MarkVisibleWindows();
+  void ShowMarkedWindows();
+  void HideVisibleWindows();
+  // Before the host has started, decides whether it will show the marked windows. Without an
+  // argument, the extend modifier gives it.
+  void ToggleAllFloatingDialogs();
+  void ToggleAllFloatingDialogs(bool skip_no_close);
+  // Counted: only the first call hides.
+  void HideAllFloatingDialogs();
+  bool RestoreAnyHiddenFloatingDialogs(bool skip_no_close);
+  void HideAnyVisibleFloatingDialogs(bool skip_no_close);
+  bool IsFloatingDialogActive() const;
+  bool IsPointerInUse() const;
+  // Has the active text field take what was typed. False when it refuses.
+  bool CommitActiveTextItem();
+
   // Defined by the platform.
   WRErr InitPlatform();
   void AddCustomResources();  // the library's own
   WRErr FreePlatform();
   void ActivateAllFloatingDialogsWithoutChecking(bool activate);
+  void ShowAllFloatingDialogs();
+  static bool IsApplicationActive();
   void SetHostWindow(struct _GtkWidget* window);
   struct _GtkWidget* GetHostWindow() const {
     return host_window_;
@@ -118,10 +141,17 @@ class KIV : Trellis::NoCopy {
   // Made by the resource layer at first use.
   std::shared_ptr<KIVCustomResourceList> custom_resources;
   std::shared_ptr<KIVStoredResourcePool> stored_resources;
+  // Likewise by the classic dialogs' layer.
+  std::shared_ptr<KIVClassicState> classic_state;
 
  private:
   void ReadHostStartupData();
   void MakeCachedPictures();
+  // The classic dialogs' layer defines these.
+  void ReformatItemsIn(KIVUnits app_units);
+  void UpdateDialogLayouts();
+  void TellPalettesHostStarted();
+  void TellPalettesHostEnded();
 
   // Not shared: unlike unique_ptr, this can end an object whose class is not known here.
   std::array<std::shared_ptr<KIVCachedPicture>, kPicture_Count> cached_pictures_;

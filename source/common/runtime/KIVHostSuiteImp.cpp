@@ -22,7 +22,7 @@ struct KIVHostSuiteImp {
   }
 
   static KIVBoolean PointerInUse() {
-    return CatchAsValue([] { return Runtime().pointer_in_use; });
+    return CatchAsValue([] { return Runtime().IsPointerInUse(); });
   }
 
   static void SetModifyPaletteLayoutBoundsProc(KIVModifyPaletteLayoutBoundsProc proc) {
@@ -76,7 +76,9 @@ struct KIVHostSuiteImp {
 
   static KIVBoolean IsKIVHandledKey(char key) { return gKIV && KIV::IsKIVHandledKey(key); }
 
-  static KIVBoolean CommitActiveTextItem() { return gKIV != nullptr; }
+  static KIVBoolean CommitActiveTextItem() {
+    return CatchAsValue([] { return Runtime().CommitActiveTextItem(); });
+  }
 
   static struct _GtkWidget* GetPlatformAppWindow() {
     return CatchAsValue([] { return Runtime().GetHostWindow(); });

@@ -17,7 +17,15 @@ class KIVPlatformUtils {
   // A monotonic clock.
   static uint64_t Milliseconds();
 
+  // The screen that holds the point, and the rectangle around all screens.
+  static bool GetScreenDimensions(NPoint point, NRect& screen);
+  static bool GetVirtualScreen(NRect& screen);
   static bool GetWorkspaceBounds(NRect& bounds);
+  // The area in which palettes are laid out.
+  static bool GetPaletteLayoutBounds(NRect& bounds);
+
+  static void Beep();
+  static void SetPlatformCursor(WRPlugin* plugin, int32_t id);
 
   static char GetFocusKeyCode();
   static char GetContextHelpKeyCode();

@@ -25,7 +25,9 @@ class KIVPlugin : public Trellis::StandardPlugin {
     message.header.globals = reinterpret_cast<void*>(uintptr_t{kKIVGlobals_Unloaded});
   }
 
-  void AboutSelf(WRInterfaceMessage&) override {}
+  void AboutSelf(WRInterfaceMessage&) override {
+    if (gKIV) gKIV->About();
+  }
 
  private:
   static bool HandleHostEvent(const char* selector) {

@@ -5,6 +5,12 @@
 
 namespace KIVSpace {
 
+// Null for null, and for a classic object that has been destroyed.
+template <class Classic>
+auto* AdapterOf(Classic* object) {
+  return object ? object->GetAdapter() : nullptr;
+}
+
 // What the adapters of classic dialogs and items forward alike.
 template <class Interface, class Classic>
 class CoreWidgetAdapter : public Interface {

@@ -1,0 +1,42 @@
+// The built-in item types of classic dialogs.
+
+#include "source/common/items/KIVDial.h"
+#include "source/common/items/KIVFrame.h"
+#include "source/common/items/KIVPictureItems.h"
+#include "source/common/items/KIVSlider.h"
+#include "source/common/items/KIVTextStatic.h"
+
+namespace {
+
+template <class Kind>
+KIVItem* New(const KIVItemSpec& spec) {
+  return new Kind(spec);
+}
+
+KIVItem* NewUserItem(const KIVItemSpec& spec) { return new KIVEdgeItem(spec, kKIVItemType_User); }
+
+struct BuiltInType {
+  std::string_view name;
+  KIVItem* (*create)(const KIVItemSpec&);
+};
+
+constexpr BuiltInType kBuiltInTypes[] = {
+    {kKIVItemType_Dial, New<KIVDial>},
+    {kKIVItemType_Frame, New<KIVFrame>},
+    {kKIVItemType_PictureCheckBox, New<KIVPictureCheckBox>},
+    {kKIVItemType_PicturePushButton, New<KIVPicturePushButton>},
+    {kKIVItemType_PictureRadioButton, New<KIVPictureRadioButton>},
+    {kKIVItemType_PictureStatic, New<KIVPictureStatic>},
+    {kKIVItemType_Slider, New<KIVSlider>},
+    {kKIVItemType_TextStatic, New<KIVTextStatic>},
+    {kKIVItemType_User, NewUserItem},
+};
+
+}  // namespace
+
+KIVItem* KIVDialog::NewItem(const char* type, const KIVItemSpec& spec) {
+  for (const BuiltInType& built_in : kBuiltInTypes) {
+    if (built_in.name == type) return built_in.create(spec);
+  }
+  return nullptr;
+}
