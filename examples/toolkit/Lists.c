@@ -16,7 +16,7 @@ static const struct {
 enum {
   kPlanetCount = sizeof kPlanets / sizeof kPlanets[0],
   kLongestText = 16,
-  kTableHeight = 220,
+  kTableHeight = 240,
   kNameWidth = 110,
   kMinColumnWidth = 30
 };

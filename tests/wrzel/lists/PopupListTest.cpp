@@ -1,6 +1,10 @@
 #include "kiv/ZELPopupListSuite.h"
+#include "tests/support/PrivateDisplay.h"
 #include "tests/support/ShownLists.h"
 #include "tests/support/ToolkitTest.h"
+
+// Last, because its macros clash with names in GoogleTest.
+#include <X11/Xlib.h>
 
 namespace {
 
@@ -123,6 +127,21 @@ TEST_F(PopupListTest, DeletingTheSelectedEntrySelectsTheOldest) {
   Open();
   PressKey(GDK_Return);
   EXPECT_EQ(ComboText(shown_), " ");
+}
+
+TEST_F(PopupListTest, StaysClosedWhileAnotherProgramHoldsThePointer) {
+  Select(u"A");
+  EXPECT_OK(items_->SetFocus(AsItem(popup_), true));
+  Display* other = PrivateDisplay::ForGtk().Connection();
+  ASSERT_EQ(XGrabPointer(other, DefaultRootWindow(other), False, 0, GrabModeAsync, GrabModeAsync,
+                         None, None, CurrentTime),
+            GrabSuccess);
+  PressKey(GDK_Down);
+  EXPECT_FALSE(OpenPopup());
+  XUngrabPointer(other, CurrentTime);
+  XSync(other, False);
+  PressKey(GDK_Down);
+  EXPECT_TRUE(OpenPopup());
 }
 
 TEST_F(PopupListTest, DestroyingItWhileOpenLetsGoOfTheInput) {

@@ -187,6 +187,15 @@ TEST_F(HierarchyListBoxTest, StaysAtItsTopUntilItIsScrolled) {
   EXPECT_FALSE(TakeSeen().empty());
 }
 
+TEST_F(HierarchyListBoxTest, ARowSelectedBeforeShowingComesIntoSight) {
+  box_ = new Box(APIRefToPointer(pane_), kBounds, {Box::kStyle_SingleSelection});
+  std::vector<void*> rows;
+  for (int i = 0; i < 50; ++i) rows.push_back(Add(nullptr, L"row"));
+  box_->SelectListItem(rows[30], true);
+  ShowWindow();
+  EXPECT_TRUE(box_->IsListItemVisible(rows[30]));
+}
+
 TEST_F(HierarchyListBoxTest, TheSuiteMakesListsWithEditableLabelsButNoImages) {
   const auto* lists = NEWEST(ZELHierarchyListBoxSuite);
   ZELHierarchyListBoxIDConstants1 ids{};

@@ -107,7 +107,7 @@ void UnixHierarchyListBox::DeleteListItem(void* entry, int32_t, bool) {
   if (!by_handle_.contains(entry)) return;
   const InUse keep(GetItem());
   const bool was_selected = IsListItemSelected(entry);
-  const int selected_before = gtk_tree_selection_count_selected_rows(Selection());
+  const size_t selected_before = multiple_selection_ ? SelectedRowsOf(View()).size() : 0;
 
   // Clients hear of the new selection only once the records and the store agree again.
   GtkTreeIter iter = RowOf(entry).iter;
@@ -124,7 +124,7 @@ void UnixHierarchyListBox::DeleteListItem(void* entry, int32_t, bool) {
 
   if (!multiple_selection_) {
     if (was_selected && has_next) SelectListItem(&RowOf(iter), true);
-  } else if (HasView() && gtk_tree_selection_count_selected_rows(Selection()) != selected_before) {
+  } else if (SelectedRowsOf(View()).size() != selected_before) {
     Do_selection_changed();
   }
 }
@@ -200,6 +200,10 @@ void UnixHierarchyListBox::SelectListItem(void* entry, bool select) {
     return;
   }
 
+  if (!gtk_widget_get_realized(GTK_WIDGET(View()))) {
+    // GTK brings the cursor into sight only in a view that is on the screen already.
+    gtk_tree_view_scroll_to_cell(View(), PathTo(entry).get(), nullptr, /*use_align=*/false, 0, 0);
+  }
   gtk_tree_selection_select_iter(Selection(), &iter);
   if (!HasView() || !by_handle_.contains(entry) || RowOf(entry).number != number) return;
   if (multiple_selection_) {
@@ -370,7 +374,9 @@ int32_t UnixHierarchyListBox::GetListItemHeight() const {
 // Scrolls down to selected rows that lie below the view, the newest last.
 void UnixHierarchyListBox::Do_size_request(GtkRequisition* requisition) {
   std::vector<SelectedRow> rows = SelectedRowsOf(View());
-  if (rows.empty() || !TryToRealize(View())) return;
+  // A window asks for sizes as it is being realized, and must not be realized from inside that.
+  const bool window_realized = gtk_widget_get_realized(gtk_widget_get_toplevel(Control()));
+  if (rows.empty() || !window_realized || !TryToRealize(View())) return;
   std::ranges::sort(rows, {}, [this](const SelectedRow& row) { return RowOf(row.iter).number; });
 
   const double step = gtk_adjustment_get_step_increment(adjustment_.get());
