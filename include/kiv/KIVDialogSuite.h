@@ -118,7 +118,7 @@ typedef struct KIVDialogSuite9 {
   void (*LocalToScreenRect)(KIVDialogRef dialog, KIVRect* rect);
   /* Converts the rectangle in place. No effect on this platform. */
   void (*ScreenToLocalRect)(KIVDialogRef dialog, KIVRect* rect);
-  /* Marks the dialog for redrawing. */
+  /* Marks the dialog for redrawing. No effect on this platform. */
   void (*Invalidate)(KIVDialogRef dialog);
   /* Marks a part for redrawing. No effect on this platform. */
   void (*InvalidateRect)(KIVDialogRef dialog, const KIVRect* rect);

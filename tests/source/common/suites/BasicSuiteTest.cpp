@@ -1,0 +1,127 @@
+#include <gmock/gmock.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "kiv/legacy/KIVBasicSuite.h"
+#include "tests/support/HostedTest.h"
+
+namespace {
+
+using ::testing::FieldsAre;
+
+class BasicSuiteTest : public HostedTest {
+ protected:
+  std::string Format(float value, KIVUnits units, bool alwaysAppendUnits = false) {
+    char buffer[32] = "untouched";
+    basic_->ValueToString(value, buffer, sizeof buffer, units, 0, alwaysAppendUnits);
+    return buffer;
+  }
+
+  const KIVBasicSuite8* basic_ = Suite<KIVBasicSuite8>(kKIVBasicSuite, 8);
+};
+
+TEST_F(BasicSuiteTest, LengthsAlwaysShowTheirUnitsAndOthersOnRequest) {
+  EXPECT_EQ(Format(255, kKIVUnits_Base16), "FF");
+  EXPECT_EQ(Format(144, kKIVUnits_Inch), "2 in");
+  EXPECT_EQ(Format(50, kKIVUnits_Percent), "50");
+  EXPECT_EQ(Format(50, kKIVUnits_Percent, true), "50%");
+
+  uint16_t wide[8] = {};
+  basic_->ValueToStringW(255, wide, 8, kKIVUnits_Base16, 0, false);
+  EXPECT_EQ(FromW(wide), u"FF");
+}
+
+TEST_F(BasicSuiteTest, TextIsReadWithArithmeticAndWithUnitsWhereTheFieldHasAny) {
+  float value = 0;
+  EXPECT_TRUE(basic_->StringToValue("3 + 4", &value, kKIVUnits_Inch));
+  EXPECT_EQ(value, 504);
+  EXPECT_TRUE(basic_->StringToValueW(W(u"2 in"), &value, kKIVUnits_Point));
+  EXPECT_EQ(value, 144);
+  EXPECT_FALSE(basic_->StringToValue("3 in", &value, kKIVUnits_None));
+  EXPECT_EQ(value, 144);
+
+  basic_->SetNumbersArePoints(2);
+  EXPECT_EQ(basic_->GetNumbersArePoints(), 1);
+  EXPECT_TRUE(basic_->StringToValue("3", &value, kKIVUnits_Pica));
+  EXPECT_EQ(value, 3);
+}
+
+TEST_F(BasicSuiteTest, BufferSizesAreNotCutToSixteenBits) {
+  host_.strings[{100, 1}] = u"abc";
+  const std::pair<int32_t, std::string> cases[] = {{-1, "?"}, {0, "?"}, {3, "ab"}, {65536, "abc"}};
+  for (const auto& [size, expected] : cases) {
+    std::vector<char> buffer(65536);
+    buffer[0] = '?';
+    EXPECT_EQ(basic_->GetIndexString(client_, 100, 1, buffer.data(), size), kWRErr_None);
+    EXPECT_EQ(buffer.data(), expected) << size;
+  }
+  EXPECT_EQ(basic_->GetIndexString(client_, 100, 1, nullptr, 8), kWRErr_BadParameter);
+
+  std::vector<uint16_t> wide(65536, '?');
+  basic_->GetIndexStringW(client_, 100, 1, wide.data(), INT32_MAX);
+  EXPECT_EQ(FromW(wide.data()), u"abc");
+  EXPECT_EQ(wide.back(), '?');
+}
+
+TEST_F(BasicSuiteTest, SettingsIgnoreCodesOutsideTheirRange) {
+  basic_->SetAppUnits(105, kKIVUnits_Millimeter);
+  for (const KIVUnits bad : {-1, 0, 12}) basic_->SetAppUnits(105, bad);
+  basic_->SetAppUnits(100, kKIVUnits_Inch);
+  EXPECT_EQ(basic_->GetAppUnits(105), kKIVUnits_Millimeter);
+  EXPECT_EQ(basic_->GetAppUnits(100), kKIVUnits_None);
+
+  for (const auto& [units, kept] : {std::pair{-1, 0}, {0, 1}, {11, 1}, {12, 0}}) {
+    float small = -1;
+    float large = -1;
+    basic_->SetDefaultIncrements(units, 2, 20);
+    basic_->GetDefaultIncrements(units, &small, nullptr);
+    basic_->GetDefaultIncrements(units, nullptr, &large);
+    EXPECT_THAT(std::pair(small, large), FieldsAre(2 * kept, 20 * kept)) << units;
+  }
+
+  for (const auto& [set, read] :
+       {std::pair{0.5f, 1}, {150, 99}, {29.97f, 29}, {24.6f, 24}, {NAN, 1}}) {
+    basic_->SetAppFPS(set);
+    EXPECT_EQ(basic_->GetAppFPS(), read) << set;
+  }
+}
+
+TEST_F(BasicSuiteTest, NobodyIsAskedOnThisPlatform) {
+  EXPECT_EQ(basic_->QuestionAlert("x"), kKIVAnswer_None);
+  EXPECT_EQ(basic_->YesNoAlertW(W(u"x")), kKIVAnswer_None);
+  EXPECT_EQ(basic_->QuestionAlertW(nullptr), 2);
+  EXPECT_EQ(basic_->YesNoAlert(nullptr), 2);
+
+  const KIVRGBColor initial = {1, 2, 3};
+  KIVRGBColor chosen = {};
+  EXPECT_FALSE(basic_->ChooseColor({}, &initial, &chosen));
+  EXPECT_THAT(chosen, FieldsAre(1, 2, 3));
+
+  const std::vector<char> oldFileTypes(256);
+  auto* result = reinterpret_cast<WRPlatformFileSpecification*>(this);
+  EXPECT_FALSE(Suite<KIVBasicSuite2>(kKIVBasicSuite, 2)
+                   ->StandardGetFileDialog_V2("x", oldFileTypes.data(), nullptr, nullptr, result));
+}
+
+TEST_F(BasicSuiteTest, OutputsAfterAFailure) {
+  KIVRect rect = {1, 2, 3, 4};
+  EXPECT_FALSE(basic_->GetScreenDimensions(nullptr, &rect));
+  EXPECT_THAT(rect, FieldsAre(0, 0, 0, 0));
+
+  KIVRGBColor rgb = {};
+  EXPECT_TRUE(basic_->KIVColorToRGBColor(static_cast<KIVColor>(0x996633FF), &rgb));
+  EXPECT_FALSE(basic_->KIVColorToRGBColor(kKIVColor_Highlight, &rgb));
+  EXPECT_THAT(rgb, FieldsAre(0x9900, 0x6600, 0x3300));
+
+  auto menu = reinterpret_cast<KIVListRef>(this);
+  EXPECT_EQ(basic_->CreateMenu(&menu), kWRErr_BadParameter);
+  EXPECT_NE(menu, nullptr);
+
+  int32_t popdownDelay = 0;
+  basic_->GetToolTipDelays(nullptr, &popdownDelay);
+  EXPECT_EQ(popdownDelay, 5000);
+}
+
+}  // namespace
