@@ -1,0 +1,51 @@
+#include "source/common/adapters/toolkit/FocusListConstructor.h"
+
+#include "framework/WRErrException.h"
+#include "zel/source/common/IncrementTextDecorator.h"
+#include "zel/source/common/Window.h"
+
+namespace KIVSpace {
+namespace {
+
+void AppendIfIn(ZEL::Window& window, ZEL::Item* item) {
+  if (item->GetWindow() != &window) return;
+  window.GetFocusChain(false).AppendItem(item);
+  // A spin edit's field is what takes the focus.
+  if (auto* spin_edit = dynamic_cast<ZEL::IncrementTextDecorator*>(item)) {
+    AppendIfIn(window, spin_edit->GetWrappedText());
+  }
+}
+
+}  // namespace
+
+FocusListConstructor& FocusListConstructor::Instance() {
+  // Never destroyed: at process exit GTK is no longer there to release items with.
+  static auto* const instance = new FocusListConstructor;
+  return *instance;
+}
+
+void FocusListConstructor::SetFirst(ZEL::Item* item) { first_ = item; }
+
+void FocusListConstructor::SetNext(ZEL::Item* item, ZEL::Item* next) {
+  if (!item || !next || item == next) throw Trellis::WRErrException(kWRErr_BadArgument);
+  if (!first_) first_ = item;
+  links_[item] = {item, next};
+}
+
+ZEL::Item* FocusListConstructor::SuccessorOf(const ZEL::Item* item) const {
+  const auto found = links_.find(item);
+  return found == links_.end() ? nullptr : found->second.next.get();
+}
+
+void FocusListConstructor::BuildChain(ZEL::Window& window) const {
+  window.SetUseAutomaticFocusChain(false);
+  window.GetFocusChain(false).Clear();
+  // The links may form a ring. Going round again adds nothing, so it is enough to bound the walk.
+  ZEL::Item* item = first_.get();
+  for (size_t steps = 0; item && steps <= links_.size(); ++steps) {
+    AppendIfIn(window, item);
+    item = SuccessorOf(item);
+  }
+}
+
+}  // namespace KIVSpace
