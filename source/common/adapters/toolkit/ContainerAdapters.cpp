@@ -9,9 +9,9 @@
 namespace KIVSpace {
 namespace {
 
-constexpr int32_t kOption_PlainTable = 0x1;
+constexpr int32_t kOption_NoSorting = 0x1;
 constexpr uint32_t kTableStyle_Plain = 0;
-constexpr uint32_t kTableStyle_Default = 1;
+constexpr uint32_t kTableStyle_UserCanSort = 1;
 
 }  // namespace
 
@@ -39,7 +39,7 @@ ZEL::Item* TabGroupAdapter::CreateZELItem(ZEL::Pane& parent, const NRect& bounds
 
 ZEL::Item* MultiColumnListViewAdapter::CreateZELItem(ZEL::Pane& parent, const NRect& bounds,
                                                      int32_t options) {
-  const uint32_t style = options & kOption_PlainTable ? kTableStyle_Plain : kTableStyle_Default;
+  const uint32_t style = options & kOption_NoSorting ? kTableStyle_Plain : kTableStyle_UserCanSort;
   return Adapt<MultiColumnListViewAdapter>(new ZEL::MultiColumnListView(&parent, bounds, style));
 }
 

@@ -1,0 +1,290 @@
+#include "kiv/KIVUnixHostSuite.h"
+#include "kiv/ZELPushButtonSuite.h"
+#include "kiv/ZELSliderSuite.h"
+#include "kiv/ZELWindowSuite.h"
+#include "tests/support/DialogTest.h"
+#include "util/Geometry.h"
+
+namespace {
+
+using testing::ElementsAre;
+using testing::FieldsAre;
+using testing::IsEmpty;
+
+class ItemTest : public DialogTest {
+ protected:
+  KIVRect BoundsOf(KIVItemRef item) const {
+    KIVRect bounds{};
+    items_->GetBoundsRect(item, &bounds);
+    return bounds;
+  }
+
+  // The IDs of the first and the last item of the focus order.
+  std::pair<int32_t, int32_t> FocusEnds() const {
+    KIVItemRef first = nullptr;
+    KIVItemRef last = nullptr;
+    EXPECT_EQ(dialogs_->FirstItem(dialog_, &first), kWRErr_None);
+    EXPECT_EQ(dialogs_->LastItem(dialog_, &last), kWRErr_None);
+    return {items_->GetID(first), items_->GetID(last)};
+  }
+
+  const KIVDialogRef dialog_ = NewDialog();
+};
+
+TEST_F(ItemTest, EachTypeNameMakesItsKindOfItem) {
+  const std::pair<const char*, GType> kCases[] = {
+      {"KIV Frame Type", GTK_TYPE_FRAME},
+      {"KIV Item Group Type", GTK_TYPE_LAYOUT},
+      {"KIV Scrolling View Type", GTK_TYPE_SCROLLED_WINDOW},
+      {"KIV Tab Group Type", GTK_TYPE_NOTEBOOK},
+      {"KIV Multi Column List View Type", GTK_TYPE_TREE_VIEW},
+      {"KIV Text Check Box Type", GTK_TYPE_CHECK_BUTTON},
+      {"KIV Text Push Button Type", GTK_TYPE_BUTTON},
+      {"KIV Text Radio Button Type", GTK_TYPE_RADIO_BUTTON},
+      {"KIV Picture Check Box Button Type", GTK_TYPE_CHECK_BUTTON},
+      {"KIV Picture Push Button Type", GTK_TYPE_BUTTON},
+      {"KIV Picture Radio Button Type", GTK_TYPE_BUTTON},
+      {"KIV Picture Static Type", GTK_TYPE_DRAWING_AREA},
+      {"KIV Slider Type", GTK_TYPE_HSCALE},
+      {"KIV Progress Bar Type", GTK_TYPE_WIDGET},
+      {"KIV Text Static Type", GTK_TYPE_LABEL},
+      {"KIV Text Static Multi Line Type", GTK_TYPE_TEXT_VIEW},
+      {"KIV Text Edit Type", GTK_TYPE_ENTRY},
+      {"KIV Text Edit Multi Line Type", GTK_TYPE_TEXT_VIEW},
+      {"KIV Password Text Edit Type", GTK_TYPE_ENTRY},
+      {"KIV Text Edit Read-only Type", GTK_TYPE_ENTRY},
+      {"KIV Text Edit Multi Line Read-only Type", GTK_TYPE_TEXT_VIEW},
+  };
+  Open(dialog_);
+  for (const auto& [type, widget_type] : kCases) {
+    SCOPED_TRACE(type);
+    const KIVItemRef item = Add(dialog_, 9, type, {10, 20, 210, 80});
+    Settle();
+    EXPECT_STREQ(items_->GetItemType(item), type);
+    EXPECT_NE(FindWidget(WidgetOf(item), widget_type), nullptr);
+    EXPECT_THAT(BoundsOf(item), FieldsAre(10, 20, 210, 80));
+    EXPECT_EQ(dialogs_->GetItem(dialog_, 9), item);
+    items_->Destroy(item);
+  }
+  for (const char* unknown : {"", "kiv frame type", kKIVItemType_Dial}) {
+    EXPECT_THROW(Add(dialog_, 9, unknown), std::runtime_error) << unknown;
+  }
+}
+
+TEST_F(ItemTest, KeepsItsIDAndDataButItsInitProcIsNeverCalled) {
+  int data = 0;
+  const KIVRect bounds = {0, 0, 50, 20};
+  const ClientProc init([](KIVItemRef) { ADD_FAILURE(); });
+  for (const auto& [given, reported] :
+       {std::pair{5, 5}, {-3, -3}, {INT32_MIN, INT32_MIN}, {0, 0}, {-7, 0}}) {
+    const KIVItemRef item =
+        items_->Create(dialog_, given, kKIVItemType_TextStatic, &bounds, init, &data, 0);
+    EXPECT_EQ(items_->GetID(item), reported);
+    EXPECT_EQ(items_->GetUserData(item), &data);
+    EXPECT_EQ(items_->GetNotifierData(item), nullptr);
+    EXPECT_EQ(items_->GetDialog(item), dialog_);
+    EXPECT_EQ(items_->GetPluginRef(item), client_);
+  }
+}
+
+TEST_F(ItemTest, NestsInFramesAndGroupsAtWindowCoordinates) {
+  const KIVItemRef frame = Add(dialog_, 10, kKIVItemType_Frame, {30, 40, 400, 300});
+  const KIVItemRef group = AddIn(frame, 11, kKIVItemType_ItemGroup, {50, 80, 350, 250});
+  const KIVItemRef deep = AddIn(group, 12, kKIVItemType_TextPushButton, {70, 100, 170, 130});
+  Open(dialog_);
+  EXPECT_THAT(BoundsOf(deep), FieldsAre(70, 100, 170, 130));
+  EXPECT_THROW(AddIn(deep, 13, kKIVItemType_TextStatic, {70, 100, 90, 110}), std::runtime_error);
+
+  EXPECT_EQ(dialogs_->GetItem(dialog_, 12), deep);
+  const KIVItemRef shallow = Add(dialog_, 12, kKIVItemType_TextStatic);
+  EXPECT_EQ(dialogs_->GetItem(dialog_, 12), shallow);
+  const ZELItemRef toolkit_frame = conversion_->GetZELItemRef(frame);
+  EXPECT_EQ(conversion_->GetChildItemByID(toolkit_frame, 12), deep);
+  EXPECT_EQ(conversion_->GetChildItemByID(toolkit_frame, 10), nullptr);
+  EXPECT_EQ(conversion_->GetChildItemByID(toolkit_frame, 0), nullptr);
+}
+
+TEST_F(ItemTest, IsMovedAndMeasured) {
+  const KIVItemRef item = Add(dialog_, 3, kKIVItemType_TextPushButton, {10, 20, 110, 50});
+  items_->Move(item, 40, 60);
+  items_->Size(item, 5, 5);
+  EXPECT_THAT(BoundsOf(item), FieldsAre(40, 60, 140, 90));
+  KIVRect rect = {5, -10, 85, 30};
+  items_->SetLocalRect(item, &rect);
+  EXPECT_THAT(BoundsOf(item), FieldsAre(45, 50, 125, 90));
+  items_->GetLocalRect(item, &rect);
+  EXPECT_THAT(rect, FieldsAre(0, 0, 80, 40));
+
+  Open(dialog_);
+  const ScreenPoint corner = PointIn(WidgetOf(item), 0, 0);
+  items_->LocalToScreenRect(item, &rect);
+  EXPECT_EQ(rect, RectAt(corner.x, corner.y, 80, 40));
+  items_->ScreenToLocalRect(item, &rect);
+  EXPECT_THAT(rect, FieldsAre(0, 0, 80, 40));
+}
+
+TEST_F(ItemTest, TheDialogIsResizedWhereItStands) {
+  KIVRect before{};
+  KIVRect after{};
+  dialogs_->GetBoundsRect(dialog_, &before);
+  dialogs_->Size(dialog_, 200, 100);
+  dialogs_->GetBoundsRect(dialog_, &after);
+  EXPECT_EQ(after, RectAt(before.left, before.top, 200, 100));
+  dialogs_->GetLocalRect(dialog_, &after);
+  EXPECT_THAT(after, FieldsAre(0, 0, 200, 100));
+  Open(dialog_);
+  EXPECT_EQ(WidgetOf(dialog_)->allocation.width, 200);
+  EXPECT_EQ(WidgetOf(dialog_)->allocation.height, 100);
+}
+
+TEST_F(ItemTest, AnEventGoesToTheNearestNotifyProc) {
+  const KIVItemRef frame = Add(dialog_, 10, kKIVItemType_Frame, {10, 10, 300, 200});
+  const KIVItemRef button = AddIn(frame, 11, kKIVItemType_TextPushButton, {20, 40, 120, 70});
+  LogNotifications(dialog_);
+  Open(dialog_);
+
+  LogNotifications(button);
+  LogNotifications(button);
+  Click(WidgetOf(button));
+  EXPECT_THAT(TakeLog(), ElementsAre("dialog: Intermediate Changed 11", "11: User Changed 11"));
+
+  // A container hears its child under the child's reference, and the click goes on.
+  items_->SetNotifyProc(button, nullptr);
+  items_->SetNotifyProc(frame, ClientProc([&](KIVItemRef item, KIVNotifierRef) {
+                          log_.push_back("frame: " + std::to_string(items_->GetID(item)));
+                        }));
+  Click(WidgetOf(button));
+  EXPECT_THAT(TakeLog(), ElementsAre("dialog: Intermediate Changed 11", "frame: 11",
+                                     "dialog: User Changed 11"));
+}
+
+TEST_F(ItemTest, ANotifyProcMayReplaceItselfOrThrowButNotKeepItsNotifier) {
+  const KIVItemRef button = Add(dialog_, 3, kKIVItemType_TextPushButton);
+  KIVNotifierRef kept = nullptr;
+  items_->SetNotifyProc(button, ClientProc([&](KIVItemRef self, KIVNotifierRef notifier) {
+                          kept = notifier;
+                          LogNotifications(self);
+                          throw 1;
+                        }));
+  Open(dialog_);
+  Click(WidgetOf(button));
+  EXPECT_THAT(log_, IsEmpty());
+  EXPECT_FALSE(notifiers_->IsNotifierType(kept, kKIVNotifier_UserChanged));
+  Click(WidgetOf(button));
+  EXPECT_THAT(log_, ElementsAre("3: User Changed 3"));
+}
+
+TEST_F(ItemTest, FontsAndColoursReachTheWidget) {
+  const KIVItemRef label = Add(dialog_, 3, kKIVItemType_TextStatic, "Text");
+  Open(dialog_);
+  const auto font = [&] { return gtk_widget_get_style(WidgetOf(label))->font_desc; };
+  EXPECT_EQ(items_->GetFont(label), kKIVFont_Default);
+  items_->SetFont(label, kKIVFont_LargeBold);
+  EXPECT_EQ(pango_font_description_get_weight(font()), PANGO_WEIGHT_BOLD);
+  items_->SetFont(label, 14);
+  EXPECT_EQ(pango_font_description_get_weight(font()), PANGO_WEIGHT_NORMAL);
+  EXPECT_EQ(items_->GetFont(label), 14);
+
+  const KIVItemRef field = Add(dialog_, 4, kKIVItemType_TextEdit);
+  items_->SetBackColor(field, kKIVColor_Blue);
+  EXPECT_EQ(PixelAt(CenterOf(WidgetOf(field))), 0x5555CCu);
+  EXPECT_EQ(items_->GetBackColor(field), 255);
+  EXPECT_EQ(items_->GetForeColor(Add(dialog_, 5, kKIVItemType_Slider)), kKIVColor_Default);
+}
+
+TEST_F(ItemTest, TheScriptFontIsTheHostsAndNeedsItsWindow) {
+  static PangoFontDescription* const host_font = pango_font_description_from_string("Serif 23");
+  host_.unicode_suite.GetFontForScript =
+      ClientProc([](uint32_t, KIVFont, void** font) { *font = host_font; });
+  const KIVItemRef label = Add(dialog_, 3, kKIVItemType_TextStatic, "Text");
+  Open(dialog_);
+  const auto has_host_size = [&] {
+    return pango_font_description_get_size(gtk_widget_get_style(WidgetOf(label))->font_desc) ==
+           23 * PANGO_SCALE;
+  };
+  items_->SetFont(label, kKIVFont_Script);
+  EXPECT_FALSE(has_host_size());
+
+  Suite<KIVUnixHostSuite>(kKIVUnixHostSuite, kKIVUnixHostSuiteVersion)
+      ->SetPlatformAppWindow(NewHostWindow());
+  items_->SetFont(label, kKIVFont_Script);
+  EXPECT_TRUE(has_host_size());
+
+  items_->SetFont(label, kKIVFont_Small);
+  host_.unicode_suite.GetFontForScript = [](auto...) -> WRErr { return kWRErr_BadParameter; };
+  items_->SetFont(label, kKIVFont_Script);
+  EXPECT_EQ(items_->GetFont(label), kKIVFont_Small);
+}
+
+TEST_F(ItemTest, TheClientSpellsOutTheFocusOrder) {
+  const KIVItemRef a = Add(dialog_, 3, kKIVItemType_TextEdit);
+  const KIVItemRef b = Add(dialog_, 4, kKIVItemType_TextEdit);
+  const KIVItemRef c = Add(dialog_, 5, kKIVItemType_TextEdit);
+  dialogs_->BeginAdjustingFocusOrder(dialog_);
+  EXPECT_EQ(items_->SetNextFocus(a, a), kWRErr_BadArgument);
+  // A ring that does not come back to the first item.
+  items_->SetNextFocus(c, a);
+  items_->SetNextFocus(a, b);
+  items_->SetNextFocus(b, a);
+  EXPECT_EQ(dialogs_->DoneAdjustingFocusOrder(dialog_), kWRErr_None);
+  EXPECT_THAT(FocusEnds(), FieldsAre(5, 4));
+  Open(dialog_);
+  EXPECT_TRUE(gtk_widget_has_focus(WidgetOf(c)));
+
+  items_->MoveFocusItem(b, nullptr);
+  EXPECT_THAT(FocusEnds(), FieldsAre(4, 3));
+  items_->MoveFocusItem(c, a);
+  EXPECT_THAT(FocusEnds(), FieldsAre(4, 5));
+  Add(dialog_, 6, kKIVItemType_TextEdit);
+  EXPECT_THAT(FocusEnds(), FieldsAre(4, 6));
+
+  dialogs_->DoneAdjustingFocusOrder(dialog_);
+  EXPECT_THAT(FocusEnds(), FieldsAre(0, 0));
+}
+
+TEST_F(ItemTest, TheFocusOrderPassesOverDestroyedAndForeignItems) {
+  const KIVItemRef doomed = Add(dialog_, 3, kKIVItemType_TextEdit);
+  const KIVItemRef kept = Add(dialog_, 4, kKIVItemType_TextEdit);
+  const KIVItemRef foreign = Add(NewDialog(), 5, kKIVItemType_TextEdit);
+  dialogs_->BeginAdjustingFocusOrder(dialog_);
+  items_->SetFirstFocus(doomed);
+  items_->SetNextFocus(doomed, kept);
+  items_->SetNextFocus(kept, foreign);
+  items_->Destroy(doomed);
+  dialogs_->DoneAdjustingFocusOrder(dialog_);
+  EXPECT_EQ(items_->MoveFocusItem(foreign, kept), kWRErr_BadArgument);
+  EXPECT_THAT(FocusEnds(), FieldsAre(4, 4));
+}
+
+TEST_F(ItemTest, OfTheToolkitsOwnItemsOnlySlidersAndPanesGetAReference) {
+  const ZELWindowRef window = conversion_->GetZELWindowRef(dialog_);
+  EXPECT_EQ(conversion_->GetKIVDialogRef(window), dialog_);
+  ZELPaneRef pane = nullptr;
+  ZELSliderRef slider = nullptr;
+  ZELPushButtonRef button = nullptr;
+  const KIVRect bounds = {0, 0, 100, 30};
+  Suite<ZELWindowSuite>(kZELWindowSuite, kZELWindowSuiteVersion)->MainPane(window, &pane);
+  Suite<ZELSliderSuite>(kZELSliderSuite, kZELSliderSuiteVersion)
+      ->Create(pane, &bounds, 7, 0, 10, 0, 0, &slider);
+  Suite<ZELPushButtonSuite>(kZELPushButtonSuite, kZELPushButtonSuiteVersion)
+      ->Create(pane, &bounds, W(u""), &button);
+  const auto adapt = [&](void* item, int32_t id) {
+    return conversion_->CreateAdapterForUnadaptedItem(static_cast<ZELItemRef>(item), id, this);
+  };
+
+  EXPECT_EQ(conversion_->GetKIVItemRef(reinterpret_cast<ZELItemRef>(slider)), nullptr);
+  const KIVItemRef adapted = adapt(slider, 20);
+  EXPECT_EQ(conversion_->GetKIVItemRef(reinterpret_cast<ZELItemRef>(slider)), adapted);
+  EXPECT_EQ(items_->GetIntValue(adapted), 7);
+  EXPECT_EQ(items_->GetUserData(adapted), this);
+  ASSERT_NE(adapt(pane, 21), nullptr);
+  EXPECT_STREQ(items_->GetItemType(dialogs_->GetItem(dialog_, 21)), kKIVItemType_ItemGroup);
+  EXPECT_EQ(adapt(button, 22), nullptr);
+  EXPECT_EQ(adapt(nullptr, 23), nullptr);
+
+  const KIVItemRef label = Add(dialog_, 3, kKIVItemType_TextStatic);
+  EXPECT_EQ(adapt(conversion_->GetZELItemRef(label), 24), label);
+  EXPECT_EQ(items_->GetID(label), 24);
+}
+
+}  // namespace

@@ -1,0 +1,204 @@
+#include "kiv/KIVCustomResourceSuite.h"
+#include "kiv/legacy/KIVZELConversionSuite.h"
+#include "tests/support/DialogTest.h"
+
+namespace {
+
+using testing::ElementsAre;
+
+// A script cannot see that its run has ended. To show that a step does not end it, the last step is
+// one that takes effect only once the script has returned: a key that clicks a button, or a timer.
+class ModalRunTest : public DialogTest {
+ protected:
+  void AddOKAndCancel() {
+    ok_ = Add(modal_, kKIVItemID_OK, kKIVItemType_TextPushButton, "OK");
+    cancel_ = Add(modal_, kKIVItemID_Cancel, kKIVItemType_TextPushButton, "Cancel");
+  }
+
+  KIVItemRef ok_ = nullptr;
+  KIVItemRef cancel_ = nullptr;
+};
+
+TEST_F(ModalRunTest, OKAndCancelEndTheRunHoweverTheyAreReached) {
+  const auto init = [&] { AddOKAndCancel(); };
+  EXPECT_EQ(RunModal(init, [&] { Click(WidgetOf(ok_)); }), 1);
+  EXPECT_FALSE(IsLive(ok_));
+  EXPECT_EQ(RunModal(init, [&] { Click(WidgetOf(cancel_)); }), 2);
+  EXPECT_EQ(RunModal(init, [&] { PressKey(GDK_Return); }), 1);
+  EXPECT_EQ(RunModal(init, [&] { PressKey(GDK_Escape); }), 2);
+  EXPECT_EQ(RunModal(init, [&] { RequestClose(WidgetOf(modal_)); }), 2);
+  EXPECT_EQ(RunModal(init, [&] { dialogs_->SendNotify(modal_, kKIVNotifier_CloseHit); }), 2);
+}
+
+TEST_F(ModalRunTest, TheClientChoosesWhichItemsEndTheRun) {
+  const auto init = [&] {
+    // Set before their items exist.
+    dialogs_->SetDefaultItemID(modal_, 5);
+    dialogs_->SetCancelItemID(modal_, -9);
+    Add(modal_, 3, kKIVItemType_TextEdit);
+    AddOKAndCancel();
+    Add(modal_, 5, kKIVItemType_TextPushButton);
+    Add(modal_, -9, kKIVItemType_TextPushButton);
+  };
+  EXPECT_EQ(RunModal(init, [&] { PressKey(GDK_Return); }), 5);
+  const auto user = [&] {
+    Click(WidgetOf(ok_));
+    Click(WidgetOf(cancel_));
+    PressKey(GDK_Escape);
+  };
+  EXPECT_EQ(RunModal(init, user), -9);
+}
+
+TEST_F(ModalRunTest, AnItemsNotifyProcEndsTheRunWithItsOwnResult) {
+  KIVItemRef button = nullptr;
+  const ClientProc notify([&](KIVItemRef item, KIVNotifierRef notifier) {
+    EXPECT_EQ(item, button);
+    EXPECT_EQ(notifiers_->GetItem(notifier), button);
+    EXPECT_EQ(notifiers_->GetDialog(notifier), nullptr);
+    EXPECT_TRUE(notifiers_->IsNotifierType(notifier, "KIV User Changed Notifier"));
+    EXPECT_FALSE(notifiers_->IsNotifierType(notifier, "kiv user changed notifier"));
+    EXPECT_FALSE(dialogs_->EndModal(items_->GetDialog(item), 42, false));
+  });
+  const auto init = [&] {
+    button = Add(modal_, 7, kKIVItemType_TextPushButton);
+    items_->SetNotifyProc(button, notify);
+  };
+  EXPECT_EQ(RunModal(init, [&] { Click(WidgetOf(button)); }), 42);
+}
+
+TEST_F(ModalRunTest, ADialogsNotifyProcTakesOverOKAndCancel) {
+  const ClientProc notify([&](KIVDialogRef dialog, KIVNotifierRef notifier) {
+    EXPECT_EQ(notifiers_->GetDialog(notifier), dialog);
+    if (notifiers_->GetItem(notifier) != cancel_) return;
+    EXPECT_TRUE(dialogs_->EndModal(dialog, 7, true));
+  });
+  const auto init = [&] {
+    AddOKAndCancel();
+    dialogs_->SetNotifyProc(modal_, notify);
+  };
+  const auto user = [&] {
+    Click(WidgetOf(ok_));
+    PressKey(GDK_Escape);
+  };
+  EXPECT_EQ(RunModal(init, user), 7);
+}
+
+TEST_F(ModalRunTest, DefaultNotifyGoesFromItemToDialogToTheEndOfTheRun) {
+  const auto init = [&] {
+    AddOKAndCancel();
+    items_->SetNotifyProc(ok_, items_->DefaultNotify);
+  };
+  EXPECT_EQ(RunModal(init, [&] { Click(WidgetOf(ok_)); }), 1);
+
+  const ClientProc notify([&](KIVDialogRef dialog, KIVNotifierRef notifier) {
+    log_.push_back(Describe(notifier));
+    dialogs_->DefaultNotify(dialog, notifier);
+  });
+  const auto user = [&] {
+    dialogs_->SetNotifyProc(modal_, notify);
+    Click(WidgetOf(ok_));
+  };
+  EXPECT_EQ(RunModal(init, user), 1);
+  EXPECT_THAT(log_, ElementsAre("User Changed 1"));
+}
+
+TEST_F(ModalRunTest, NothingCancelsThroughADisabledOrDestroyedItem) {
+  const auto user = [&] {
+    items_->Enable(cancel_, false);
+    dialogs_->SendNotify(modal_, kKIVNotifier_CloseHit);
+    items_->Enable(cancel_, true);
+    dialogs_->SendNotify(modal_, kKIVNotifier_ZoomHit);
+    items_->Destroy(cancel_);
+    items_->Destroy(ok_);
+    dialogs_->SendNotify(modal_, kKIVNotifier_CloseHit);
+    PressKey(GDK_Escape);
+    PressKey(GDK_Return);
+    const ClientProc end(
+        [&](KIVDialogRef dialog, KIVTimerID) { dialogs_->EndModal(dialog, 9, false); });
+    dialogs_->CreateTimer(modal_, 0, 0, end, nullptr, 0);
+  };
+  EXPECT_EQ(RunModal([&] { AddOKAndCancel(); }, user), 9);
+}
+
+TEST_F(ModalRunTest, RunsNestAndACreatedDialogCanRunAgain) {
+  const KIVDialogRef inner = NewDialog(kKIVDialogStyle_Modal);
+  const KIVItemRef inner_ok = Add(inner, kKIVItemID_OK, kKIVItemType_TextPushButton);
+  const auto user = [&] {
+    WhileModal([&] { Click(WidgetOf(inner_ok)); });
+    EXPECT_EQ(dialogs_->DisplayAsModal(inner), 1);
+    WhileModal([&] { dialogs_->EndModal(inner, 8, false); });
+    EXPECT_EQ(dialogs_->DisplayAsModal(inner), 8);
+    EXPECT_FALSE(dialogs_->IsVisible(inner));
+    Click(WidgetOf(cancel_));
+  };
+  EXPECT_EQ(RunModal([&] { AddOKAndCancel(); }, user), 2);
+}
+
+TEST_F(ModalRunTest, TheStyleChoosesTheKindOfWindow) {
+  const struct {
+    KIVDialogStyle style;
+    bool modal, dialog, resizable;
+  } kCases[] = {{0, true, true, false},   {1, true, true, false},   {10, true, true, true},
+                {2, false, true, false},  {4, false, true, true},   {7, false, true, false},
+                {3, false, false, false}, {8, false, false, false}, {-1, false, false, false}};
+  for (const auto& each : kCases) {
+    SCOPED_TRACE(each.style);
+    const KIVDialogRef dialog = NewDialog(each.style);
+    GtkWindow* window = GTK_WINDOW(WidgetOf(dialog));
+    EXPECT_EQ(dialogs_->GetDialogStyle(dialog), each.style);
+    EXPECT_EQ(gtk_window_get_modal(window), each.modal);
+    EXPECT_EQ(gtk_window_get_type_hint(window) == GDK_WINDOW_TYPE_HINT_DIALOG, each.dialog);
+    EXPECT_EQ(gtk_window_get_resizable(window), each.resizable);
+    EXPECT_EQ(atk_object_get_role(gtk_widget_get_accessible(WidgetOf(dialog))) == ATK_ROLE_ALERT,
+              each.style == kKIVDialogStyle_Alert);
+  }
+}
+
+TEST_F(ModalRunTest, AWindowThatIsNotModalIsGoneAtOnce) {
+  int data = 0;
+  const ClientProc init([&](KIVDialogRef dialog) {
+    EXPECT_EQ(dialogs_->GetUserData(dialog), &data);
+    EXPECT_EQ(dialogs_->GetPluginRef(dialog), client_);
+    LogDestruction(dialog);
+    return kWRErr_BadParameter;  // Ignored.
+  });
+  const auto* first_version = Suite<KIVZELConversionSuite1>(kKIVZELConversionSuite, 1);
+  EXPECT_EQ(first_version->ModalZELWindow_Deprecated(client_, "", 0, kKIVDialogStyle_Floating, init,
+                                                     &data, 0),
+            0);
+  EXPECT_THAT(log_, ElementsAre("dialog destroyed"));
+}
+
+TEST_F(ModalRunTest, AResourceHandlerFillsTheDialogBeforeTheInitProc) {
+  const auto* resources = Suite<KIVCustomResourceSuite>(kKIVCustomResourceSuite, 3);
+  const KIVCustomResourceInfo format = {"Dialogs", 1, 0, nullptr, 0};
+  ASSERT_EQ(resources->AddCustomResource(client_, kKIVResourceType_Dialog, &format, nullptr), 0);
+  WRErr answer = kWRErr_None;
+  client_->entry = [&](const char*, const char* selector, void* data) {
+    const auto& message = *static_cast<KIVCustomResourceMessage*>(data);
+    const auto& procs = *static_cast<const KIVDialogResourceProcs*>(message.procs);
+    const auto dialog = static_cast<KIVDialogRef>(message.target);
+    log_.push_back(std::string(selector) + " " + message.name + " " + std::to_string(message.id));
+    procs.makeWindow(dialog, kKIVDialogStyle_Alert, "");
+    procs.centerWindow(dialog);
+    procs.setOptions(nullptr, 1);
+    EXPECT_EQ(procs.getOptions(dialog), 0);
+    Add(dialog, 3, kKIVItemType_TextEdit);
+    return answer;
+  };
+  const ClientProc init([&](KIVDialogRef dialog) {
+    log_.push_back(dialogs_->GetItem(dialog, 3) ? "filled" : "empty");
+  });
+  // A handler's failure is not the dialog's.
+  for (const WRErr each : {kWRErr_None, kWRErr_BadParameter}) {
+    answer = each;
+    const KIVDialogRef dialog =
+        conversion_->CreateZELWindow(client_, "Prefs", 12, 0, init, nullptr, 0, nullptr);
+    EXPECT_THAT(TakeLog(), ElementsAre("KIV Read Resource Prefs 12", "filled"));
+    EXPECT_EQ(dialogs_->GetDialogStyle(dialog), kKIVDialogStyle_Modal);
+    dialogs_->Destroy(dialog);
+  }
+  client_->entry = nullptr;
+}
+
+}  // namespace

@@ -1,0 +1,165 @@
+#include <cmath>
+
+#include "tests/support/DialogTest.h"
+
+namespace {
+
+using testing::ElementsAre;
+
+constexpr uint32_t kRed = 0xFF0000;
+constexpr uint32_t kGreen = 0x00FF00;
+constexpr uint32_t kBlue = 0x0000FF;
+enum { kRedPicture = 100, kGreenPicture, kBluePicture, kMissingPicture };
+
+class ValueItemTest : public DialogTest {
+ protected:
+  ValueItemTest() {
+    AddPicture(kRedPicture, PNGFile::Solid(16, 16, kRed << 8 | 0xFF));
+    AddPicture(kGreenPicture, PNGFile::Solid(16, 16, kGreen << 8 | 0xFF));
+    AddPicture(kBluePicture, PNGFile::Solid(8, 8, kBlue << 8 | 0xFF));
+  }
+
+  KIVRadioGroupRef GroupOf(const std::vector<KIVItemRef>& members) {
+    KIVRadioGroupRef group = nullptr;
+    EXPECT_EQ(radio_groups_->Create(dialog_, &group), kWRErr_None);
+    for (KIVItemRef member : members) EXPECT_EQ(radio_groups_->Add(group, member), kWRErr_None);
+    return group;
+  }
+
+  KIVRadioGroupRef GroupFor(KIVItemRef item) {
+    KIVRadioGroupRef group = nullptr;
+    EXPECT_EQ(radio_groups_->GetForItem(item, &group), kWRErr_None);
+    return group;
+  }
+
+  std::vector<int> ValuesOf(const std::vector<KIVItemRef>& items) {
+    std::vector<int> values;
+    for (KIVItemRef item : items) values.push_back(items_->GetBooleanValue(item));
+    return values;
+  }
+
+  const KIVDialogRef dialog_ = NewDialog();
+};
+
+TEST_F(ValueItemTest, ARadioGroupHasOneMemberOn) {
+  Open(dialog_);
+  for (const char* type : {kKIVItemType_TextRadioButton, kKIVItemType_PictureRadioButton}) {
+    SCOPED_TRACE(type);
+    const std::vector radios = {Add(dialog_, 3, type), Add(dialog_, 4, type),
+                                Add(dialog_, 5, type)};
+    GroupOf(radios);
+    items_->SetBooleanValue(radios[0], true);
+    items_->SetBooleanValue(radios[1], true);
+    EXPECT_THAT(ValuesOf(radios), ElementsAre(0, 1, 0));
+
+    LogNotifications(radios[2]);
+    Settle();
+    Click(WidgetOf(radios[2]));
+    EXPECT_THAT(ValuesOf(radios), ElementsAre(0, 0, 1));
+    EXPECT_THAT(TakeLog(), ElementsAre("5: User Changed 5"));
+  }
+}
+
+TEST_F(ValueItemTest, OnlyRadioButtonsJoinAGroupAndOnlyMembersLeaveIt) {
+  const KIVItemRef radio = Add(dialog_, 3, kKIVItemType_TextRadioButton);
+  const KIVItemRef picture_button = Add(dialog_, 4, kKIVItemType_PicturePushButton);
+  const KIVItemRef box = Add(dialog_, 5, kKIVItemType_TextCheckBox);
+  const KIVRadioGroupRef group = GroupOf({radio, picture_button, box});
+  EXPECT_EQ(GroupFor(picture_button), nullptr);
+  EXPECT_EQ(GroupFor(box), nullptr);
+
+  EXPECT_EQ(radio_groups_->Remove(GroupOf({}), radio), kWRErr_None);
+  EXPECT_EQ(GroupFor(radio), group);
+  EXPECT_EQ(radio_groups_->Remove(group, radio), kWRErr_None);
+  EXPECT_EQ(GroupFor(radio), nullptr);
+
+  radio_groups_->Add(group, radio);
+  EXPECT_EQ(radio_groups_->Destroy(dialog_, group), kWRErr_None);
+  EXPECT_EQ(GroupFor(radio), nullptr);
+  EXPECT_EQ(radio_groups_->Add(group, radio), kWRErr_BadParameter);
+  EXPECT_EQ(radio_groups_->Remove(group, radio), kWRErr_BadParameter);
+}
+
+TEST_F(ValueItemTest, ACheckBoxRemembersItsValueWhileItIsUnknown) {
+  const KIVItemRef box = Add(dialog_, 3, kKIVItemType_TextCheckBox, "Box");
+  const auto state = [&] {
+    return std::vector{items_->GetBooleanValue(box), items_->IsKnown(box)};
+  };
+  Open(dialog_);
+  Click(WidgetOf(box));
+  items_->Known(box, false);
+  items_->Known(box, false);
+  EXPECT_THAT(state(), ElementsAre(0, 0));
+  items_->Known(box, true);
+  EXPECT_THAT(state(), ElementsAre(1, 1));
+
+  items_->Known(box, false);
+  items_->SetBooleanValue(box, false);
+  items_->Known(box, true);
+  EXPECT_THAT(state(), ElementsAre(0, 1));
+}
+
+TEST_F(ValueItemTest, ASliderHasItsLimitsInThreeForms) {
+  const KIVItemRef slider = Add(dialog_, 3, kKIVItemType_Slider);
+  EXPECT_EQ(items_->GetMaxIntValue(slider), 100);
+  items_->SetMaxFloatValue(slider, 50.9f);
+  EXPECT_EQ(items_->GetMaxIntValue(slider), 50);
+  EXPECT_EQ(items_->GetMaxFixedValue(slider), 0x00320000);
+  items_->SetMinFixedValue(slider, -0x00058000);
+  EXPECT_EQ(items_->GetMinFloatValue(slider), -5);
+  items_->SetIntValue(slider, 30);
+  EXPECT_EQ(gtk_range_get_value(GTK_RANGE(WidgetOf(slider))), 30);
+
+  LogNotifications(slider);
+  Open(dialog_);
+  PressKey(GDK_Right);
+  EXPECT_EQ(items_->GetIntValue(slider), 31);
+  EXPECT_THAT(TakeLog(), testing::Contains("3: Intermediate Changed 3"));
+
+  items_->SetMaxFloatValue(slider, 1e20f);
+  EXPECT_EQ(items_->GetMaxIntValue(slider), INT32_MAX);
+  EXPECT_EQ(items_->GetMaxFixedValue(slider), INT32_MAX);
+  items_->SetMinFloatValue(slider, NAN);
+  EXPECT_EQ(items_->GetMinIntValue(slider), 0);
+}
+
+TEST_F(ValueItemTest, AProgressBarsNumbersDoNotWrap) {
+  const KIVItemRef bar = Add(dialog_, 3, kKIVItemType_ProgressBar);
+  items_->SetMaxIntValue(bar, 70000);
+  items_->SetIntValue(bar, 70000);
+  EXPECT_EQ(items_->GetIntValue(bar), 65535);
+  items_->SetMinIntValue(bar, -65530);
+  items_->SetIntValue(bar, -1);
+  EXPECT_EQ(items_->GetIntValue(bar), 0);
+}
+
+TEST_F(ValueItemTest, APictureStaticShowsThePictureOfItsState) {
+  const KIVItemRef picture = Add(dialog_, 3, kKIVItemType_PictureStatic, {10, 10, 50, 50});
+  items_->SetPictureID(picture, kRedPicture, nullptr);
+  items_->SetDisabledPictureID(picture, kGreenPicture, nullptr);
+  items_->SetPictureID(picture, kMissingPicture, nullptr);
+  Open(dialog_);
+  EXPECT_EQ(PixelAt(CenterOf(WidgetOf(picture))), kRed);
+  EXPECT_EQ(CountPixels(WidgetOf(picture), kRed), 16 * 16);
+  items_->Enable(picture, false);
+  EXPECT_EQ(PixelAt(CenterOf(WidgetOf(picture))), kGreen);
+
+  items_->SetDisabledPictureID(picture, kBluePicture, nullptr);
+  EXPECT_EQ(PixelAt(CenterOf(WidgetOf(picture))), kBlue);
+  EXPECT_EQ(CountPixels(WidgetOf(picture), kGreen), 0);
+}
+
+TEST_F(ValueItemTest, APictureRadioShowsItsValueAndANewPictureTurnsItOff) {
+  const KIVItemRef radio = Add(dialog_, 3, kKIVItemType_PictureRadioButton, {10, 10, 50, 50});
+  items_->SetPictureID(radio, kRedPicture, nullptr);
+  items_->SetSelectedPictureID(radio, kGreenPicture, nullptr);
+  Open(dialog_);
+  Click(WidgetOf(radio));
+  EXPECT_EQ(PixelAt(CenterOf(WidgetOf(radio))), kGreen);
+
+  items_->SetRolloverPictureID(radio, kBluePicture, nullptr);
+  EXPECT_FALSE(items_->GetBooleanValue(radio));
+  EXPECT_EQ(PixelAt(CenterOf(WidgetOf(radio))), kRed);
+}
+
+}  // namespace
