@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <map>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -25,6 +26,18 @@ struct Comparison {
 std::vector<Comparison>& Comparisons() {
   static std::vector<Comparison> comparisons;
   return comparisons;
+}
+
+struct Count {
+  std::string name;
+  int64_t limit;
+  std::function<int64_t()> measure;
+  std::optional<int64_t> result;  // None when it was filtered out.
+};
+
+std::vector<Count>& Counts() {
+  static std::vector<Count> counts;
+  return counts;
 }
 
 // Keeps the shortest CPU time of each benchmark in milliseconds; 0 for one that failed.
@@ -59,7 +72,28 @@ bool Judge(const Comparison& comparison, double subject, double baseline) {
   return met;
 }
 
+// As a benchmark, so that the same filter chooses among counts.
+void Register(Count& count) {
+  Register(count.name, [&count](benchmark::State& state) {
+    for (auto _ : state) {
+      if (!count.result) count.result = count.measure();
+    }
+  });
+}
+
+bool Judge(const Count& count) {
+  if (!count.result) return true;
+  const bool met = *count.result <= count.limit;
+  std::printf("%-4s  %-52s %5ld  limit %ld\n", met ? "ok" : "MISS", count.name.c_str(),
+              *count.result, count.limit);
+  return met;
+}
+
 }  // namespace
+
+Amount::Amount(std::string name, int64_t limit, std::function<int64_t()> measure) {
+  Counts().push_back({std::move(name), limit, std::move(measure), std::nullopt});
+}
 
 Ratio::Ratio(std::string name, double limit, Work subject, Work baseline) {
   Comparisons().push_back({std::move(name), limit, std::move(subject), std::move(baseline)});
@@ -70,6 +104,7 @@ bool RunRatios() {
     Register(comparison.SubjectName(), comparison.subject);
     Register(comparison.BaselineName(), comparison.baseline);
   }
+  for (Count& count : Counts()) Register(count);
   BestTimes best;
   for (int round = 0; round < kRounds; ++round) {
     if (benchmark::RunSpecifiedBenchmarks(&best) == 0) return false;
@@ -82,6 +117,7 @@ bool RunRatios() {
     all_met &= Judge(comparison, best.times[comparison.SubjectName()],
                      best.times[comparison.BaselineName()]);
   }
+  for (const Count& count : Counts()) all_met &= Judge(count);
   return all_met;
 }
 

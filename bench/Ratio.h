@@ -21,8 +21,15 @@ class Ratio {
   Ratio(std::string name, double limit, Work subject, Work baseline);
 };
 
-// Runs the comparisons and prints each ratio with its limit. False when one is over its limit or
-// could not be measured.
+// A static object of this class adds something that is counted instead of timed, and only once.
+class Amount {
+ public:
+  // `measure` may give at most `limit`.
+  Amount(std::string name, int64_t limit, std::function<int64_t()> measure);
+};
+
+// Runs the comparisons and prints each ratio and amount with its limit. False when one is over its
+// limit or could not be measured.
 bool RunRatios();
 
 }  // namespace Bench
