@@ -2,7 +2,14 @@
  * the toolkit suites, on the references that the Conversion suite gives. */
 #include "Gallery.h"
 
-enum { kHeight = 244, kStripHeight = 32, kNameWidth = 170, kLongestCell = 31, kPreviewSide = 64 };
+enum {
+  kHeight = 252,
+  kStripHeight = 16,
+  kNameWidth = 170,
+  kLongestCell = 31,
+  kSheetWidth = 120,
+  kSummaryHeight = 44
+};
 
 static const char* const kFonts[][2] = {
     {"Sans", "Regular"}, {"Sans", "Bold"}, {"Serif", "Italic"}, {"Monospace", "Regular"}};
@@ -27,12 +34,12 @@ static Area AddTab(KIVItemRef group, const char* title) {
   gItems->SetText(page.parent, title);
   gItems->Show(page.parent, 1);
 
-  KIVRect corner;
-  KIVRect size;
-  gItems->GetBoundsRect(page.parent, &corner);
-  gItems->GetLocalRect(group, &size);
-  page.free = (KIVRect){corner.left + kGap, corner.top + kGap, corner.left + size.right - 2 * kGap,
-                        corner.top + size.bottom - kStripHeight - kGap};
+  /* A tab's pane is wider than its group, and shorter. */
+  KIVRect pane;
+  gItems->GetBoundsRect(page.parent, &pane);
+  gItems->GetBoundsRect(group, &page.free);
+  page.free.top = pane.top + kGap / 2;
+  page.free.bottom = pane.bottom;
   return page;
 }
 
@@ -55,20 +62,23 @@ static void AddFontTable(Area page) {
 /* A scrolling view cannot be named as a parent: its content is made elsewhere and moved in. */
 static void AddPreview(Area page) {
   const KIVItemRef view = AddItem(&page, kKIVItemType_ScrollingView, page.free, NULL);
-  const Area content = {AddItem(&page, kKIVItemType_ItemGroup, page.free, NULL), page.free};
-  const KIVRect place = {page.free.left, page.free.top, page.free.left + kPreviewSide,
-                         page.free.top + kPreviewSide};
-  gItems->SetPictureID(AddItem(&content, kKIVItemType_PictureStatic, place, NULL), kPicture_Export,
+  const int32_t left = (page.free.left + page.free.right - kSheetWidth) / 2;
+  const KIVRect place = {left, page.free.top + kRowHeight, left + kSheetWidth,
+                         page.free.bottom - kRowHeight};
+  const Area sheet = {AddItem(&page, kKIVItemType_ItemGroup, place, NULL), place};
+  gItems->SetPictureID(AddItem(&sheet, kKIVItemType_PictureStatic, place, NULL), kPicture_Export,
                        NULL);
-  gToolkitItems->ChangeParent(gConversion->GetZELItemRef(content.parent),
+  gToolkitItems->ChangeParent(gConversion->GetZELItemRef(sheet.parent),
                               gConversion->GetZELItemRef(view));
 }
 
 static void Fill(Area* area) {
+  /* The group leaves a band as high as its strip empty at the bottom. */
+  area->free.bottom += kStripHeight;
   const KIVItemRef group = AddItem(area, kKIVItemType_TabGroup, area->free, NULL);
 
   Area page = AddTab(group, "Notes");
-  NextLabelledRow(&page, "&Notes:");
+  NextLabelledRow(&page, "Add a &note:");
   page.free.top -= kGap;
   sNotes = AddItem(&page, kKIVItemType_TextEditMultiLine, page.free, NULL);
 
@@ -76,6 +86,8 @@ static void Fill(Area* area) {
   AddPreview(AddTab(group, "Preview"));
 
   page = AddTab(group, "Log");
+  AddItem(&page, kKIVItemType_TextStaticMultiLine, NextRow(&page, kSummaryHeight),
+          "The document was checked before export. What was found is listed below.");
   AddItem(&page, kKIVItemType_TextEditMultiLineReadOnly, page.free,
           "12 pages checked.\n4 fonts found.\nNo problems.");
 }

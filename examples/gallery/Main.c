@@ -64,7 +64,7 @@ static void AddHeader(Area* area) {
               "Export the document for print"),
       kKIVFont_LargeBold);
   beside.free.top -= kGap / 2;
-  AddItem(area, kKIVItemType_TextStaticMultiLine, beside.free,
+  AddItem(area, kKIVItemType_TextStatic, beside.free,
           "Lengths can be typed in any units, such as 210 mm. Nothing is written to disk.");
 }
 

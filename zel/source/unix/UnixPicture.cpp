@@ -40,6 +40,8 @@ class UnixPicture : public virtual PictureImp, public UnixItem {
     uint32_t state = IsEnabled() ? current_state_ : kImageState_Disabled;
     if (!image_list_->DoesImageStateExist(state)) state = kImageState_Normal;
 
+    // GTK clears only double-buffered widgets. The last picture would show through this one.
+    gdk_window_clear(canvas->window);
     const ObjectRef<GdkGC> gc(gdk_gc_new(canvas->window));
     UnixImageDrawContext context{canvas, canvas->window, gc.get()};
     image_list_->DrawImageState(state, &context,

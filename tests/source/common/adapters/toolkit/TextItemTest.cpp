@@ -116,20 +116,27 @@ TEST_F(TextItemTest, OnlyEditableKindsTakeTypingAndAPasswordIsHidden) {
 
 TEST_F(TextItemTest, TheItemHearsEachChangeAndTheDialogTheCommit) {
   field_ = Add(dialog_, 3, kKIVItemType_TextEdit);
-  items_->SetMaxTextLength(field_, 2);
+
   LogNotifications(field_);
   LogNotifications(dialog_);
   Open(dialog_);
-  Type("abc");
+  Type("ab");
   PressKey(GDK_Return);
   EXPECT_THAT(TakeLog(), ElementsAre("3: Intermediate Changed 3", "3: Intermediate Changed 3",
                                      "dialog: User Changed 3"));
+}
 
+TEST_F(TextItemTest, TypingReplacesTheSelectionAndStopsAtTheMaximumLength) {
+  field_ = Add(dialog_, 3, kKIVItemType_TextEdit, "ab");
+  items_->SetMaxTextLength(field_, 3);
+  Open(dialog_);
   int32_t start = 0;
   int32_t end = 0;
   items_->SetSelectionRange(field_, 1, 2);
   items_->GetSelectionRange(field_, &start, &end);
   EXPECT_THAT(std::pair(start, end), FieldsAre(1, 2));
+  Type("xyz");
+  EXPECT_EQ(Shown(), "axy");
 }
 
 TEST_F(TextItemTest, UnknownUnitsBecomeNoneAndAnUnknownJustificationIsRefused) {
@@ -195,6 +202,7 @@ TEST_F(TextItemTest, ARefusedNumberPutsTheOldOneBack) {
 
 TEST_F(TextItemTest, AStepOfZeroIsTheDefaultOfTheUnits) {
   AddField(kKIVUnits_Point, 0);
+  items_->SetPrecision(field_, 3);
   items_->SetSmallIncrement(field_, 0);
   items_->SetLargeIncrement(field_, 0);
   const auto step = [&](KIVUnits units, unsigned modifiers) {
