@@ -22,6 +22,8 @@ void UnixLabelledButton::ReportPresses() {
 
 void UnixLabelledButton::SetText(const ID&, const std::wstring& text) {
   GtkButton* button = GTK_BUTTON(Control());
+  // Without a label, GTK does not make a label widget anew just for this setting.
+  if (!gtk_button_get_use_underline(button)) gtk_button_set_label(button, nullptr);
   gtk_button_set_use_underline(button, true);
   gtk_button_set_label(button, KIVUnixGetMnemonic(AutoUTF8String(text).c_str()).c_str());
   // GTK has made a new label widget.

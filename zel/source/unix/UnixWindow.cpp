@@ -157,6 +157,9 @@ void UnixWindow::PreDeletion() {
     GetEventTarget()->DispatchEvent(info);
   });
   being_deleted_ = true;
+  // All native windows go at once: else GDK clips the other items again for each one that goes.
+  Hide();
+  gtk_widget_unrealize(GetWindowRef());
 }
 
 void UnixWindow::Teardown() {
