@@ -3,7 +3,7 @@
 #include "Gallery.h"
 
 enum {
-  kHeight = 252,
+  kHeight = 326,
   kStripHeight = 16,
   kNameWidth = 170,
   kLongestCell = 31,

@@ -5,7 +5,11 @@
 
 #include "kiv/KIVCustomResourceSuite.h"
 #include "kiv/KIVDialogSuite.h"
+#include "kiv/KIVEntrySuite.h"
+#include "kiv/KIVHierarchyListSuite.h"
 #include "kiv/KIVItemSuite.h"
+#include "kiv/KIVListEntrySuite.h"
+#include "kiv/KIVListSuite.h"
 #include "kiv/KIVRadioGroupSuite.h"
 #include "kiv/KIVZELConversionSuite.h"
 #include "kiv/ZELItemSuite.h"
@@ -32,12 +36,18 @@ extern const Section kPageSection;
 extern const Section kQualitySection;
 extern const Section kDocumentSection;
 extern const Section kDetailsSection;
+extern const Section kPrintingSection;
+extern const Section kContentsSection;
 
 /* ---- Main.c */
 
 extern const KIVZELConversionSuite2* gConversion;
 extern const KIVDialogSuite9* gDialogs;
 extern const KIVItemSuite10* gItems;
+extern const KIVListSuite4* gLists;
+extern const KIVEntrySuite6* gEntries;
+extern const KIVHierarchyListSuite5* gLevels;
+extern const KIVListEntrySuite4* gNodes;
 extern const KIVRadioGroupSuite1* gRadioGroups;
 extern const KIVCustomResourceSuite3* gResources;
 extern const ZELItemSuite* gToolkitItems;
@@ -63,6 +73,15 @@ void DestroyRadioGroups(void);
 /* Each prints a line "name: value". */
 void PrintText(const char* name, KIVItemRef item);
 void PrintYesOrNo(const char* name, KIVItemRef item);
+
+/* ---- Lists.c. Each `texts` ends with a null. */
+
+/* Gives the item's list an entry for each text, and selects the first. */
+KIVListRef FillList(KIVItemRef item, const char* const* texts);
+/* A labelled row with a popup of that type. With null `texts` it stays empty. */
+KIVItemRef AddPopup(Area* area, const char* type, const char* label, const char* const* texts);
+/* Prints "name: first, second" for the selected entries of the item's list. */
+void PrintSelection(const char* name, KIVItemRef item);
 
 /* ---- Pictures.c */
 

@@ -10,15 +10,17 @@ static const struct {
   int column;
   const Section* section;
 } kSections[] = {
-    {0, &kPageSection},
-    {0, &kQualitySection},
-    {1, &kDocumentSection},
-    {1, &kDetailsSection},
+    {0, &kPageSection},    {0, &kQualitySection},  {1, &kDocumentSection},
+    {1, &kDetailsSection}, {2, &kPrintingSection}, {2, &kContentsSection},
 };
 
 const KIVZELConversionSuite2* gConversion;
 const KIVDialogSuite9* gDialogs;
 const KIVItemSuite10* gItems;
+const KIVListSuite4* gLists;
+const KIVEntrySuite6* gEntries;
+const KIVHierarchyListSuite5* gLevels;
+const KIVListEntrySuite4* gNodes;
 const KIVRadioGroupSuite1* gRadioGroups;
 const KIVCustomResourceSuite3* gResources;
 const ZELItemSuite* gToolkitItems;
@@ -34,6 +36,10 @@ static const struct {
     {kKIVZELConversionSuite, kKIVZELConversionSuiteVersion, &gConversion},
     {kKIVDialogSuite, kKIVDialogSuiteVersion, &gDialogs},
     {kKIVItemSuite, kKIVItemSuiteVersion, &gItems},
+    {kKIVListSuite, kKIVListSuiteVersion, &gLists},
+    {kKIVEntrySuite, kKIVEntrySuiteVersion, &gEntries},
+    {kKIVHierarchyListSuite, kKIVHierarchyListSuiteVersion, &gLevels},
+    {kKIVListEntrySuite, kKIVListEntrySuiteVersion, &gNodes},
     {kKIVRadioGroupSuite, kKIVRadioGroupSuiteVersion, &gRadioGroups},
     {kKIVCustomResourceSuite, kKIVCustomResourceSuiteVersion, &gResources},
     {kZELItemSuite, kZELItemSuiteVersion, &gToolkitItems},
@@ -45,6 +51,7 @@ enum {
   kSectionCount = sizeof kSections / sizeof kSections[0],
   kSuiteCount = sizeof kSuites / sizeof kSuites[0],
   kMargin = 16,
+  kColumnCount = 3,
   kColumnWidth = 310,
   kFrameTitleHeight = 26,
   kFramePadding = 12,
@@ -68,35 +75,46 @@ static void AddHeader(Area* area) {
           "Lengths can be typed in any units, such as 210 mm. Nothing is written to disk.");
 }
 
-/* Returns the bottom of what it added. */
-static int32_t AddSection(const Section* section, int32_t left, int32_t top) {
-  Area area = {NULL, {left, top, left + kColumnWidth, top + section->height}};
-  if (!section->title) {
-    section->fill(&area);
-    return top + section->height;
-  }
-  KIVRect frame = area.free;
-  frame.bottom += kFrameTitleHeight + kFramePadding;
-  area.parent = AddItem(&area, kKIVItemType_Frame, frame, section->title);
-  area.free = (KIVRect){left + kFramePadding, top + kFrameTitleHeight, frame.right - kFramePadding,
-                        frame.bottom - kFramePadding};
-  section->fill(&area);
-  return frame.bottom;
+/* With its frame, if it has one. */
+static int32_t HeightOf(const Section* section) {
+  return section->height + (section->title ? kFrameTitleHeight + kFramePadding : 0);
 }
 
-/* Returns the bottom of the longest column. */
-static int32_t AddSections(int32_t top) {
-  int32_t bottom = top;
-  int32_t next = top;
-  for (int i = 0; i < kSectionCount; ++i) {
-    const int column = kSections[i].column;
-    if (i > 0 && column != kSections[i - 1].column) next = top;
-    const int32_t end =
-        AddSection(kSections[i].section, kMargin + column * (kColumnWidth + kMargin), next);
-    if (end > bottom) bottom = end;
-    next = end + kFramePadding;
+static void AddSection(const Section* section, Area* column) {
+  Area area = {column->parent, NextRow(column, HeightOf(section))};
+  const KIVRect frame = area.free;
+  column->free.top = frame.bottom + kFramePadding;
+  if (section->title) {
+    area.parent = AddItem(&area, kKIVItemType_Frame, frame, section->title);
+    area.free = (KIVRect){frame.left + kFramePadding, frame.top + kFrameTitleHeight,
+                          frame.right - kFramePadding, frame.bottom - kFramePadding};
   }
-  return bottom;
+  section->fill(&area);
+}
+
+static int32_t LongestColumn(void) {
+  int32_t longest = 0;
+  int32_t heights[kColumnCount] = {0};
+  for (int i = 0; i < kSectionCount; ++i) {
+    int32_t* height = &heights[kSections[i].column];
+    *height += HeightOf(kSections[i].section) + kFramePadding;
+    if (*height > longest) longest = *height;
+  }
+  return longest - kFramePadding;
+}
+
+/* Tab visits the children of a container by the height of their middles, then from left to right.
+ * With each column in an item group of the same height, it goes down one column after the other. */
+static void AddSections(Area* area) {
+  const KIVRect row = NextRow(area, LongestColumn());
+  for (int number = 0; number < kColumnCount; ++number) {
+    const int32_t left = row.left + number * (kColumnWidth + kMargin);
+    const KIVRect bounds = {left, row.top, left + kColumnWidth, row.bottom};
+    Area column = {AddItem(area, kKIVItemType_ItemGroup, bounds, NULL), bounds};
+    for (int i = 0; i < kSectionCount; ++i) {
+      if (kSections[i].column == number) AddSection(kSections[i].section, &column);
+    }
+  }
 }
 
 /* The items with the IDs of OK and Cancel end the run, and answer to Return and Escape. */
@@ -107,12 +125,13 @@ static void AddButton(int32_t id, const char* text, int32_t right, int32_t top) 
 }
 
 static WRErr Init(KIVDialogRef dialog) {
-  const int32_t right = (kSections[kSectionCount - 1].column + 1) * (kColumnWidth + kMargin);
+  const int32_t right = kColumnCount * (kColumnWidth + kMargin);
   Area area = {NULL, {kMargin, kMargin, right, kMargin}};
   gDialog = dialog;
   gDialogs->SetText(dialog, "Export Document");
   AddHeader(&area);
-  const int32_t buttonsTop = AddSections(area.free.top) + kMargin;
+  AddSections(&area);
+  const int32_t buttonsTop = area.free.top + kGap;
   AddButton(kKIVItemID_Cancel, "Cancel", right - kButtonWidth - kGap, buttonsTop);
   AddButton(kKIVItemID_OK, "OK", right, buttonsTop);
   gDialogs->Size(dialog, right + kMargin, buttonsTop + kRowHeight + kMargin);

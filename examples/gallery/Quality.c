@@ -1,11 +1,16 @@
-/* A slider that drives a read-out and a progress bar, and check boxes. */
+/* Scrolling popups, a slider that drives a read-out and a progress bar, and check boxes. */
 #include <stdio.h>
 
 #include "Gallery.h"
 
 enum { kReadOutWidth = 40, kReadOutDrop = 5, kBarInset = 10, kBoxHeight = 22, kUsualQuality = 80 };
 
-static KIVItemRef sSlider, sReadOut, sFileSize, sEmbedFonts, sThumbnails;
+enum { kUsualResolution = 300, kMaxResolution = 2400 };
+
+static const char* const kColours[] = {"Full colour", "Two inks", "Greyscale", "Black only", NULL};
+static const char* const kResolutions[] = {"72", "150", "300", "600", "1200", NULL};
+
+static KIVItemRef sColour, sResolution, sSlider, sReadOut, sFileSize, sEmbedFonts, sThumbnails;
 
 static void ShowQuality(KIVItemRef slider, KIVNotifierRef notifier) {
   (void)notifier;
@@ -17,6 +22,12 @@ static void ShowQuality(KIVItemRef slider, KIVNotifierRef notifier) {
 }
 
 static void Fill(Area* area) {
+  sColour = AddPopup(area, kKIVItemType_ScrollingPopupList, "Co&lour:", kColours);
+  sResolution = AddPopup(area, kKIVItemType_SpinEditScrollingPopup, "&Resolution:", kResolutions);
+  gItems->SetMaxIntValue(sResolution, kMaxResolution);
+  gItems->SetIntValue(sResolution, kUsualResolution);
+  gItems->SetMinIntValue(sResolution, 1);
+
   KIVRect row = NextLabelledRow(area, "&Quality:");
   sSlider = AddItem(area, kKIVItemType_Slider,
                     TakeLeft(&row, row.right - row.left - kReadOutWidth - kGap), NULL);
@@ -40,9 +51,11 @@ static void Fill(Area* area) {
 }
 
 static void Print(void) {
+  PrintSelection("colour", sColour);
+  printf("resolution: %d\n", gItems->GetIntValue(sResolution));
   printf("quality: %d\n", gItems->GetIntValue(sSlider));
   PrintYesOrNo("embed fonts", sEmbedFonts);
   PrintYesOrNo("thumbnails", sThumbnails);
 }
 
-const Section kQualitySection = {"Output", 2 * kRowPitch + 2 * kBoxHeight + kGap, Fill, Print};
+const Section kQualitySection = {"Output", 4 * kRowPitch + 2 * kBoxHeight + kGap, Fill, Print};

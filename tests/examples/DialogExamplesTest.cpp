@@ -84,6 +84,27 @@ TEST_F(DialogExamplesTest, TheGalleryWorksFromTheKeyboardAlone) {
   }
 }
 
+TEST_F(DialogExamplesTest, TheGallerysPopupsAndListsWorkFromTheKeyboardAlone) {
+  const std::string printed = RunGallery([] {
+    // Down opens a popup, and then moves in it.
+    for (const unsigned mnemonic : {GDK_l, GDK_r, GDK_u, GDK_k, GDK_d}) {
+      Alt(mnemonic);
+      for (const unsigned key : {GDK_Down, GDK_Down, GDK_Return}) PressKey(key);
+    }
+    Alt(GDK_c);
+    PressKey(GDK_Up);
+    for (const unsigned key : {GDK_Tab, GDK_Down, GDK_Down, GDK_Right, GDK_Down}) PressKey(key);
+    for (const unsigned key : {GDK_Tab, GDK_Down}) PressKey(key);
+    PressKey(GDK_Down, GDK_SHIFT_MASK);
+    PressKey(GDK_Return);
+  });
+  for (const char* line :
+       {"colour: Two inks\n", "resolution: 600\n", "device: Offset press\n", "stock: Coated\n",
+        "bleed: 8.5 points\n", "copies: 51\n", "pages: 3-5\n", "layers: Comments, Guides\n"}) {
+    EXPECT_THAT(printed, HasSubstr(line));
+  }
+}
+
 TEST_F(DialogExamplesTest, TheGalleryWorksWithTheMouse) {
   const std::string printed = RunGallery([] {
     // The first picture is the logo; the second is on the button that swaps the lengths.

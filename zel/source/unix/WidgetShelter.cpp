@@ -12,6 +12,17 @@ GtkWidget* NewHiddenContainer() {
   return container;
 }
 
+// Reparenting gives every part without a window of its own a reference to the new window, which
+// only a realized part lets go of. A scroll bar that was never needed is not realized.
+void RealizePartsOf(GtkWidget* widget) {
+  if (!GTK_IS_CONTAINER(widget) || gtk_widget_get_has_window(widget)) return;
+  const auto realize = [](GtkWidget* part, gpointer) {
+    gtk_widget_realize(part);
+    RealizePartsOf(part);
+  };
+  gtk_container_forall(GTK_CONTAINER(widget), realize, nullptr);
+}
+
 gboolean DestroyWindowOf(gpointer widget) {
   gtk_widget_destroy(gtk_widget_get_toplevel(GTK_WIDGET(widget)));
   return G_SOURCE_REMOVE;
@@ -31,6 +42,7 @@ void WidgetShelter::DestroyWidget(GtkWidget* widget) {
   }
   if (!container_) container_ = NewHiddenContainer();
   gtk_widget_hide(widget);
+  if (gtk_widget_get_realized(widget)) RealizePartsOf(widget);
   gtk_widget_reparent(widget, container_);
 }
 

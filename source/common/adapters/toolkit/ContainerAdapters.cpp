@@ -44,7 +44,7 @@ ZEL::Item* MultiColumnListViewAdapter::CreateZELItem(ZEL::Pane& parent, const NR
 }
 
 ZELItemAdapter::Events MultiColumnListViewAdapter::NotifiedEvents() const {
-  return {ZEL::kEvent_Commit, ZEL::kEvent_ValueChanging, ZEL::kEvent_SelectionChanged};
+  return SelectionEvents();
 }
 
 }  // namespace KIVSpace

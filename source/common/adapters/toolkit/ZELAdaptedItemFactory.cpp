@@ -2,8 +2,11 @@
 
 #include "framework/Shell.h"
 #include "source/common/adapters/toolkit/ButtonAdapters.h"
+#include "source/common/adapters/toolkit/CompoundTextAdapters.h"
 #include "source/common/adapters/toolkit/ContainerAdapters.h"
+#include "source/common/adapters/toolkit/ListBoxAdapters.h"
 #include "source/common/adapters/toolkit/PictureAdapters.h"
+#include "source/common/adapters/toolkit/PopupAdapters.h"
 #include "source/common/adapters/toolkit/RangeAdapters.h"
 #include "source/common/adapters/toolkit/TextControlAdapters.h"
 #include "source/common/adapters/toolkit/ZELWindowAdapter.h"
@@ -47,7 +50,10 @@ void ZELAdaptedItemFactory::Init() {
   InsertKinds<TextEditReadOnlyAdapter, TextEditMultiLineReadOnlyAdapter>();
   InsertKinds<SliderAdapter, ProgressBarAdapter, PictureStaticAdapter>();
   InsertKinds<FrameAdapter, ItemGroupAdapter, ScrollingViewAdapter, TabGroupAdapter>();
-  InsertKinds<MultiColumnListViewAdapter>();
+  InsertKinds<TextEditPopupAdapter, TextEditScrollingPopupAdapter>();
+  InsertKinds<SpinEditAdapter, SpinEditPopupAdapter, SpinEditScrollingPopupAdapter>();
+  InsertKinds<PopupListAdapter, PopupMenuAdapter, ScrollingPopupListAdapter>();
+  InsertKinds<ListBoxAdapter, HierarchyListBoxAdapter, MultiColumnListViewAdapter>();
 }
 
 void ZELAdaptedItemFactory::InsertItemType(const char* type, Creator creator) {

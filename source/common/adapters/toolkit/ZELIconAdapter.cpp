@@ -16,6 +16,8 @@ constexpr uint32_t kImageFormat_PlatformIcon = 2;
 constexpr uint32_t kImageFormat_PlatformBitmap = 3;
 constexpr std::optional<uint32_t> kUnsupported;
 
+constexpr KIVIconType kIconType_EntryIcon = 6;
+
 // By icon type.
 constexpr std::optional<uint32_t> kFormats[] = {kImageFormat_PlatformIcon,
                                                 kUnsupported,
@@ -59,6 +61,10 @@ uint32_t ZELIconAdapter::ConvertFormat(KIVIconType type) {
   if (type < 0 || type >= std::ssize(kFormats)) return kImageFormat_None;
   if (!kFormats[type]) throw std::runtime_error("Unsupported image type");
   return *kFormats[type];
+}
+
+uint32_t ZELIconAdapter::ConvertEntryFormat(KIVIconType type) {
+  return type == kIconType_EntryIcon ? kImageFormat_PlatformIcon : ConvertFormat(type);
 }
 
 }  // namespace KIVSpace

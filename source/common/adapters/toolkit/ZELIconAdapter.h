@@ -1,7 +1,7 @@
 #pragma once
 
 #include <cstdint>
-#include <deque>
+#include <list>
 #include <string>
 
 #include "source/common/drawing/KIVIcon.h"
@@ -29,15 +29,20 @@ class ZELIconAdapter {
   // The toolkit's image format for icons of that type; 0 when there is none. Throws for the two
   // types that no image list takes.
   static uint32_t ConvertFormat(KIVIconType type);
+  // The same for the pictures of a tree's entries, where one of those two is a platform icon.
+  static uint32_t ConvertEntryFormat(KIVIconType type);
 
  protected:
   virtual ~ZELIconAdapter() = default;
 
+  void DeleteIcon(uint32_t key) {
+    entries_.remove_if([key](const IconEntry& entry) { return entry.key == key; });
+  }
   void DeleteIcons() { entries_.clear(); }
 
  private:
   // Entries never move.
-  std::deque<IconEntry> entries_;
+  std::list<IconEntry> entries_;
 };
 
 }  // namespace KIVSpace

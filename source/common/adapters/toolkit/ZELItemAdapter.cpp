@@ -8,6 +8,8 @@
 #include "source/common/adapters/toolkit/ItemEventHandlers.h"
 #include "source/common/adapters/toolkit/ItemLooks.h"
 #include "source/common/adapters/toolkit/RangeAdapters.h"
+#include "source/common/adapters/toolkit/ZELHierarchyListAdapter.h"
+#include "source/common/adapters/toolkit/ZELListAdapter.h"
 #include "source/common/adapters/toolkit/ZELNotifierAdapter.h"
 #include "source/common/adapters/toolkit/ZELRadioGroupAdapter.h"
 #include "source/common/adapters/toolkit/ZELWindowAdapter.h"
@@ -66,7 +68,11 @@ void ZELItemAdapter::SafeDestroy() {
   if (item_) item_->Destroy();
 }
 
-void ZELItemAdapter::DeleteAllMarkedAdapters() { Registry::Instance().DeleteMarkedAdapters(); }
+void ZELItemAdapter::DeleteAllMarkedAdapters() {
+  Registry::Instance().DeleteMarkedAdapters();
+  ZELListAdapter::Registry::Instance().DeleteMarkedAdapters();
+  ZELHierarchyListAdapter::Registry::Instance().DeleteMarkedAdapters();
+}
 
 ZEL::Item& ZELItemAdapter::GetZELItem() const { return Trellis::Required(item_.get()); }
 
@@ -139,6 +145,10 @@ void ZELItemAdapter::Notify(NotifierRefTarget& notifier) {
 
 ZELItemAdapter::Events ZELItemAdapter::NotifiedEvents() const {
   return {ZEL::kEvent_Commit, ZEL::kEvent_ValueChanging};
+}
+
+ZELItemAdapter::Events ZELItemAdapter::SelectionEvents() {
+  return {ZEL::kEvent_Commit, ZEL::kEvent_ValueChanging, ZEL::kEvent_SelectionChanged};
 }
 
 void ZELItemAdapter::SetNotifyProc(NotifyProc proc) {

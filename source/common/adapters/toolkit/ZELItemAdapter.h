@@ -140,6 +140,8 @@ class ZELItemAdapter : public ItemRefTarget {
 
   // The events that reach the notify procedure: unless overridden, commits and changing values.
   virtual Events NotifiedEvents() const;
+  // Those two and changes of the selection, for the kinds that show a list.
+  static Events SelectionEvents();
   // The item that takes the keyboard focus for this one.
   virtual ZEL::Item& GetFocusItem() const { return GetZELItem(); }
 

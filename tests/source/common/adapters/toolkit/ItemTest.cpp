@@ -54,6 +54,16 @@ TEST_F(ItemTest, EachTypeNameMakesItsKindOfItem) {
       {"KIV Password Text Edit Type", GTK_TYPE_ENTRY},
       {"KIV Text Edit Read-only Type", GTK_TYPE_ENTRY},
       {"KIV Text Edit Multi Line Read-only Type", GTK_TYPE_TEXT_VIEW},
+      {"KIV Text Edit Popup Type", GTK_TYPE_TEXT_VIEW},
+      {"KIV Text Edit Scrolling Popup Type", GTK_TYPE_TEXT_VIEW},
+      {"KIV Spin Edit Popup Type", GTK_TYPE_TEXT_VIEW},
+      {"KIV Spin Edit Scrolling Popup Type", GTK_TYPE_TEXT_VIEW},
+      {"KIV Popup List Type", GTK_TYPE_TEXT_VIEW},
+      {"KIV Popup Menu Type", GTK_TYPE_TEXT_VIEW},
+      {"KIV Scrolling Popup List Type", GTK_TYPE_TEXT_VIEW},
+      {"KIV Spin Edit Type", GTK_TYPE_ENTRY},
+      {"KIV List Box Type", GTK_TYPE_TREE_VIEW},
+      {"KIV Hierarchy List Box Type", GTK_TYPE_TREE_VIEW},
   };
   Open(dialog_);
   for (const auto& [type, widget_type] : kCases) {
