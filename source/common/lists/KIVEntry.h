@@ -41,7 +41,7 @@ class KIVEntry : public KIVRow {
   void EntryEditBoxDoModal();
 
  private:
-  ~KIVEntry() override;
+  ~KIVEntry() override = default;
   void Teardown() override;
   void NamePicture(PictureKind kind, int32_t id, const char* name) override;
 

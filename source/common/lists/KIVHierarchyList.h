@@ -195,17 +195,20 @@ class KIVHierarchyList : public KIVRowListOf<KIVListEntry> {
   bool BuildListFromMenu(WRPlugin* plugin, int32_t id, const char* name) override;
 
  protected:
-  ~KIVHierarchyList() override;
+  ~KIVHierarchyList() override = default;
   void Teardown() override;
 
  private:
   template <class Setter, class Value>
   void SetOnEveryLevel(Setter set, const Value& value);
   std::vector<KIVHierarchyList*> ChildLists() const;
+  void SetHasChildLists(bool has);
   KIVListEntry* UnlinkOrRemoveEntry(int32_t index, bool remove);
   // Takes an entry out, and off the start path and the anchor.
   void Detach(int32_t index);
   void UnlinkOneEntry(KIVListEntry& entry);
+  // Whether this level or one above it is between Start and Stop.
+  bool IsBatching() const;
   void InvalidateView();
   KIVRow* ClickBesideEntries(KIVTracker& tracker, KIVRow* was_active) override;
 
@@ -219,7 +222,8 @@ class KIVHierarchyList : public KIVRowListOf<KIVListEntry> {
   KIVHierarchyList* NextOnStartPath() const;
   KIVListEntry* FirstRowFrom(int32_t units);
   KIVListEntry* RowAfter(int32_t index);
-  void StartViewAt(KIVListEntry& entry);
+  static bool StartsAt(const KIVListEntry& entry);
+  static void StartViewAt(KIVListEntry& entry);
   void UpdateIncrements();
   void FollowScrollbar() override;
   NRect ViewRect();

@@ -60,7 +60,7 @@ class KIVList : public KIVRowListOf<KIVEntry> {
   bool BuildListFromMenu(WRPlugin* plugin, int32_t id, const char* name) override;
 
  protected:
-  ~KIVList() override;
+  ~KIVList() override = default;
   void Teardown() override;
 
  private:

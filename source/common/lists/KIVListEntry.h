@@ -66,8 +66,8 @@ class KIVListEntry : public KIVRow {
   void DoDraw(KIVDrawer& drawer) override;
   void Draw(KIVDrawer& drawer) override;
   void Invalidate() override;
-  KIVImage* GetImage() const { return Rows().GetImage(); }
-  void SetImage(OwnedRef<KIVImage> image) { Rows().SetImage(std::move(image)); }
+  KIVImage* GetImage() const { return Holder().GetImage(); }
+  void SetImage(OwnedRef<KIVImage> image) { Holder().SetImage(std::move(image)); }
 
   // Geometry. The local rectangle takes in the expanded levels below; the bounds are in the root's
   // coordinates.
@@ -111,22 +111,33 @@ class KIVListEntry : public KIVRow {
   // What a click has done to the selection.
   struct Click {
     bool taken;
-    std::vector<KIVListEntry*> selected;
+    std::vector<ZEL::Held<KIVListEntry>> selected;
   };
 
   ~KIVListEntry() override;
   void Teardown() override;
   void SetList(KIVHierarchyList* level);
+  void ChildListChanged();
+  // Null at the top of the tree.
+  KIVListEntry* EntryAbove() const;
+  // The entry itself, or the last one of its selectable levels.
+  KIVListEntry* LastLineWithin();
+  // One line down, whether or not its name is hidden. Null at the end.
+  KIVListEntry* FollowingLine();
 
   // In the coordinates of the item's dialog.
   NRect EntryItemBounds(KIVItem& item);
+  // Puts the entry item into a group, unless it is one. Null when the dialog makes none.
+  KIVItem* EntryItemGroup(KIVDialog& dialog, const NRect& bounds);
   void ShowEntryItem(bool show);
 
   void DrawWithChildList(KIVDrawer& drawer);
+  bool HighlightsTextOnly() const;
   void DrawBackground(KIVDrawer& drawer, const NRect& row, const NRect& text_area);
   void DrawExpandArrow(KIVDrawer& drawer, const NRect& arrow);
-  void DrawDividingLines(KIVDrawer& drawer, const NRect& row, const NRect& arrow,
-                         const NRect& text_area);
+  void DrawDividingLine(KIVDrawer& drawer, const NRect& row, const NRect& arrow,
+                        const NRect& text_area);
+  void FinishRow(KIVDrawer& drawer, const NRect& text_area);
   void ExtendBackgroundToRight(KIVDrawer& drawer);
   void DrawName(KIVDrawer& drawer, const NRect& text_area);
 
@@ -140,8 +151,10 @@ class KIVListEntry : public KIVRow {
   Click SelectByClick(KIVModifiers modifiers);
   Click ToggleSelection();
   Click ExtendSelection(KIVListEntry& anchor);
+  std::vector<ZEL::Held<KIVListEntry>> RangeTo(KIVListEntry& anchor);
   bool AsksForRenaming(KIVTracker& tracker, NPoint point);
   void Rename();
+  KIVListEntry* EntryUnderPointer(KIVTracker& tracker);
 
   void SelectAlone() override;
   KIVRow* AdjacentLine(Direction direction) override;

@@ -29,6 +29,8 @@ class KIVRow : public KIVVirtualBase {
   void SetWindowRef(_GtkWidget* window) override;
   // -1 when no list holds the entry.
   int32_t GetIndex() const;
+  // False once a client has destroyed or unlinked the entry.
+  bool IsListed() const { return adapter_ && list_; }
   int32_t GetID() const { return id_; }
   void SetID(int32_t id) { id_ = id; }
 
@@ -57,6 +59,8 @@ class KIVRow : public KIVVirtualBase {
   void DoDraw(KIVDrawer& drawer) override;
   // The tracker's point arrives in the inner item's coordinates; Track gets it in the entry's.
   bool DoTrack(KIVTracker& tracker) override;
+  // While the button is down, the entry that took the press gets the actions wherever they are.
+  static bool KeepsItsTarget(const KIVTracker& tracker);
   // Moves the selection, searches for a typed text or ends the list's turn. True when handled.
   bool HandleKeyAction(KIVTracker& tracker);
   KIVVirtualBase* TransferTrackerToChild(KIVTracker&) override { return this; }
@@ -120,14 +124,14 @@ class KIVRow : public KIVVirtualBase {
   void SetEntryTextRect(const NRect& rect) { text_rect_ = rect; }
 
  protected:
-  enum class Direction { kBack = -1, kForward = 1 };
+  enum Direction { kBack = -1, kForward = 1 };
 
   explicit KIVRow(KIVRowList& list);
   ~KIVRow() override;
   void Teardown() override;
 
   // Throws 'Parm' for an unlinked entry.
-  KIVRowList& Rows() const;
+  KIVRowList& Holder() const;
   // The list box, or the inner item when that is part of none.
   KIVItem* Box() const;
   // Stores a state, and redraws the row when it has changed.
@@ -146,6 +150,9 @@ class KIVRow : public KIVVirtualBase {
   KIVColor DefaultTextColor();
   void UseBoldFont(KIVDrawer& drawer);
   void DrawText(KIVDrawer& drawer, const NRect& text_area);
+  static NRect BoundsOf(const KIVDrawer& drawer);
+  static void Fill(KIVDrawer& drawer, KIVColor color, const NRect& rect);
+  static void Frame(KIVDrawer& drawer, KIVColor color, const NRect& rect);
   static void DrawSeparator(KIVDrawer& drawer, const NRect& row);
 
   // Where the two kinds differ in tracking.
@@ -155,10 +162,14 @@ class KIVRow : public KIVVirtualBase {
   // An action that stays with this entry. `point` is in the entry's coordinates.
   virtual bool TrackOwnAction(KIVTracker& tracker, NPoint point);
   bool Wants(KIVAction action);
+  bool CallTrackProc(KIVTracker& tracker);
+  // Lets another object track, with the tracker's point changed for that time.
+  static bool TrackAt(KIVTracker& tracker, NPoint point, KIVVirtualBase& part);
   virtual void TrackPopupDisplay(KIVTracker& tracker) = 0;
 
   // Steps of showing a truncated text in full.
-  NPoint ItemToLocalPoint(NPoint point);
+  bool ShowsPopupDisplays();
+  void HidePopupDisplay();
   bool IsOverTruncatedText(KIVTracker& tracker);
   // The list's display, set up for this entry.
   ZEL::Held<KIVEntryPopupDisplay> PreparePopupDisplay();
@@ -182,7 +193,7 @@ class KIVRow : public KIVVirtualBase {
   KIVIcon* LoadPicture(PictureKind kind);
   void DrawThroughImage(KIVDrawer& drawer);
   void DrawInto(KIVDrawer& drawer);
-  bool CallTrackProc(KIVTracker& tracker);
+  NPoint ItemToLocalPoint(NPoint point);
   void ReportCrossing(KIVTracker& tracker, bool inside);
   void HandBackToItem(KIVTracker& tracker);
   KIVRow* EntryBeside(Direction direction);

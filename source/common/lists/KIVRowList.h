@@ -65,7 +65,7 @@ class KIVRowList : public Trellis::Verifiable, public ZEL::Destroyable {
   KIVRow* IndexEntry(int32_t index) const;
   int32_t NumberOfSelectedEntries() const;
   KIVRow* IndexSelectedEntry(int32_t n) const;
-  // The entry that was inserted last, or its neighbour when that has gone.
+  // The cursor starts at the front, and follows an entry that is inserted before another.
   KIVRow* EntryAtCursor() const { return IndexEntry(cursor_); }
   // These also search the levels below; FindEntry only the expanded ones. Leading white space does
   // not count.
@@ -84,6 +84,8 @@ class KIVRowList : public Trellis::Verifiable, public ZEL::Destroyable {
 
   // A pointer action that hit no entry. Always false.
   bool Track(KIVTracker& tracker);
+  // Has the tracker enter whatever lies at its point in the inner item, and repeats its action there.
+  void PassTrackerOn(KIVTracker& tracker);
   // The innermost enabled entry in view at a point of the inner item.
   virtual KIVRow* PickLeafEntry(NPoint point) = 0;
 
@@ -164,8 +166,9 @@ class KIVRowList : public Trellis::Verifiable, public ZEL::Destroyable {
   ~KIVRowList() override;
   void Teardown() override;
 
-  // Any index outside the list appends.
-  void PutIn(KIVRow& entry, int32_t index);
+  // Any index outside the list appends. False when the entry has not survived: it is destroyed
+  // when memory is short.
+  bool Adopt(KIVRow& entry, int32_t index);
   // Leaves the entry alive. The index must be good.
   void TakeOut(int32_t index);
   // Redraws the item and adjusts the scroll bar.
@@ -205,6 +208,7 @@ class KIVRowList : public Trellis::Verifiable, public ZEL::Destroyable {
   bool tile_ = false;
 
  private:
+  void PutIn(KIVRow& entry, int32_t index);
   void DisconnectScrollbar();
   void RestartTypeinTimer();
 
