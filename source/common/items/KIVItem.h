@@ -71,8 +71,9 @@ class KIVItem : public KIVBase {
   // The item group that took the item last.
   KIVItem* GetItemGroup() const { return group_.get(); }
   void SetItemGroup(KIVItem* group) { group_ = group; }
-  virtual KIVListEntry* GetEntry() { return entry_; }
-  virtual void SetEntry(KIVListEntry* entry) { entry_ = entry; }
+  // The tree entry that shows the item, or that it is renaming.
+  virtual KIVListEntry* GetEntry() { return entry_.get(); }
+  virtual void SetEntry(const ZEL::Weak<KIVListEntry>& entry) { entry_ = entry; }
   virtual void SetPopupDialog(int32_t id, KIVDialog* dialog);
   virtual KIVDialog* GetPopupDialog() { return popup_dialog_.get(); }
   virtual int32_t GetPopupDialogID() { return popup_dialog_id_; }
@@ -262,7 +263,7 @@ class KIVItem : public KIVBase {
   int32_t style_ = 0;
   ZEL::Weak<KIVItem> owner_;
   ZEL::Weak<KIVItem> group_;
-  KIVListEntry* entry_ = nullptr;
+  ZEL::Weak<KIVListEntry> entry_;
   ZEL::Weak<KIVDialog> popup_dialog_;
   int32_t popup_dialog_id_ = 0;
 

@@ -5,6 +5,8 @@
 #include "source/common/items/KIVPictureItems.h"
 #include "source/common/items/KIVSlider.h"
 #include "source/common/items/KIVTextStatic.h"
+#include "source/common/lists/KIVHierarchyListBox.h"
+#include "source/common/lists/KIVListBox.h"
 
 namespace {
 
@@ -23,6 +25,8 @@ struct BuiltInType {
 constexpr BuiltInType kBuiltInTypes[] = {
     {kKIVItemType_Dial, New<KIVDial>},
     {kKIVItemType_Frame, New<KIVFrame>},
+    {kKIVItemType_HierarchyListBox, New<KIVHierarchyListBox>},
+    {kKIVItemType_ListBox, New<KIVListBox>},
     {kKIVItemType_PictureCheckBox, New<KIVPictureCheckBox>},
     {kKIVItemType_PicturePushButton, New<KIVPicturePushButton>},
     {kKIVItemType_PictureRadioButton, New<KIVPictureRadioButton>},

@@ -145,8 +145,8 @@ void KIVEntry::ShowEntryPopupDisplay(bool show) {
 
 KIVRow* KIVEntry::AdjacentLine(Direction direction) {
   const int32_t from = list_->IndexSelectedEntry(0)->GetIndex();
-  const int32_t to = std::clamp(Plus(from, direction * list_->EntriesPerRow()), 0,
-                                list_->NumberOfEntries() - 1);
+  const int32_t to =
+      std::clamp(Plus(from, direction * list_->EntriesPerRow()), 0, list_->NumberOfEntries() - 1);
   return to == from ? nullptr : list_->IndexEntry(to);
 }
 

@@ -136,7 +136,8 @@ KIVListEntry* KIVHierarchyList::InsertEntry(KIVListEntry* entry, int32_t index) 
   }
   const ZEL::InUse keep(this);
   const ZEL::InUse keep_entry(entry);
-  if (KIVHierarchyList* old_level = entry->GetUnvalidatedListPointer()) old_level->RemoveEntry(entry);
+  if (KIVHierarchyList* old_level = entry->GetUnvalidatedListPointer())
+    old_level->RemoveEntry(entry);
   entry->SetList(this);
   // Before the scroll bar is adjusted, which measures a level with child levels differently.
   if (entry->GetChildList()) SetHasChildLists(true);
@@ -349,7 +350,8 @@ template <class Setter, class Value>
 void KIVHierarchyList::SetOnEveryLevel(Setter set, const Value& value) {
   const ZEL::InUse keep(this);
   std::invoke(set, *this, value);
-  ForEachSurvivor(ChildLists(), [&](KIVHierarchyList& child) { child.SetOnEveryLevel(set, value); });
+  ForEachSurvivor(ChildLists(),
+                  [&](KIVHierarchyList& child) { child.SetOnEveryLevel(set, value); });
 }
 
 void KIVHierarchyList::SetInitProcRecursive(KIVSpace::InitProc proc) {
@@ -397,7 +399,8 @@ void KIVHierarchyList::SetEntryWidthRecursive(int32_t width) {
 }
 
 void KIVHierarchyList::SetEntryHeightRecursive(int32_t height) {
-  SetOnEveryLevel([](KIVHierarchyList& level, int32_t value) { level.entry_height_ = value; }, height);
+  SetOnEveryLevel([](KIVHierarchyList& level, int32_t value) { level.entry_height_ = value; },
+                  height);
 }
 
 void KIVHierarchyList::SetEntryTextRectRecursive(const NRect& rect) {

@@ -69,7 +69,8 @@ int32_t KIVHierarchyList::GetStartEntryVerticalUnitsInNestedList() {
   const int32_t before = start_index_ > 0 ? GetVerticalUnitsOfList(0, start_index_ - 1) : 0;
   KIVHierarchyList* const next = NextOnStartPath();
   if (!next) return before;
-  return Plus(Plus(before, next->ParentRowHeight()), next->GetStartEntryVerticalUnitsInNestedList());
+  return Plus(Plus(before, next->ParentRowHeight()),
+              next->GetStartEntryVerticalUnitsInNestedList());
 }
 
 int32_t KIVHierarchyList::GetTopOutofBoundPortionHeight() {

@@ -165,7 +165,8 @@ KIVListEntry* KIVHierarchyList::FirstRowFrom(int32_t units) {
 
   KIVHierarchyList* const below = entry->GetShownChildList();
   if (units == 0) return entry->IsEntryNameHidden() ? FirstEntryOf(below) : entry;
-  if (units < entry->OwnRowHeight()) return FirstEntryOf(below) ? FirstEntryOf(below) : RowAfter(index);
+  if (units < entry->OwnRowHeight())
+    return FirstEntryOf(below) ? FirstEntryOf(below) : RowAfter(index);
   return below ? below->FirstRowFrom(Minus(units, entry->OwnRowHeight())) : nullptr;
 }
 

@@ -9,7 +9,9 @@
 #include "source/common/lists/ListArithmetic.h"
 #include "source/common/runtime/LanguageCodes.h"
 
-KIVList::KIVList(KIVItem* item) : KIVRowListOf(item) { adapter_ = KIVSpace::MakeCoreAdapter(*this); }
+KIVList::KIVList(KIVItem* item) : KIVRowListOf(item) {
+  adapter_ = KIVSpace::MakeCoreAdapter(*this);
+}
 
 void KIVList::Teardown() {
   ZEL::IgnoringErrors([this] { KIVRowList::Teardown(); });
@@ -129,7 +131,8 @@ int32_t KIVList::StartThatShows(int32_t index) {
   const int32_t across = entries_per_row_;
   if (index < start) return index;
   if (index - start < Plus(PageSize(), across)) return Plus(start, across);
-  const int32_t last_start = RoundDown(Plus(Minus(NumberOfEntries(), PageSize()), across - 1), across);
+  const int32_t last_start =
+      RoundDown(Plus(Minus(NumberOfEntries(), PageSize()), across - 1), across);
   return std::min(index, last_start);
 }
 

@@ -237,8 +237,8 @@ void KIVListEntry::SetEntryItem(KIVItem* item) {
 
 KIVItem* KIVListEntry::EntryItemGroup(KIVDialog& dialog, const NRect& bounds) {
   if (entry_item_->IsOfType(kKIVItemType_ItemGroup)) return entry_item_.get();
-  KIVItem* const group = dialog.CreateItem(kKIVItemID_UniqueNegative, kKIVItemType_ItemGroup, bounds,
-                                           nullptr, nullptr, 0);
+  KIVItem* const group = dialog.CreateItem(kKIVItemID_UniqueNegative, kKIVItemType_ItemGroup,
+                                           bounds, nullptr, nullptr, 0);
   if (!group) return nullptr;
   if (KIVItem* first = std::exchange(entry_item_, group).get()) group->AddItem(*first);
   return group;

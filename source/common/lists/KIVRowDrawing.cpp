@@ -49,7 +49,8 @@ void KIVRow::DrawThroughImage(KIVDrawer& drawer) {
     KIVDrawer& offscreen = lent.get();
     const NRect bounds = BoundsOf(offscreen);
     offscreen.ClearRect(bounds);
-    if (list_->HasStyle(kKIVListStyle_NoFrame)) offscreen.DrawRect(MoveEdges(bounds, {-1, -1, 0, 0}));
+    if (list_->HasStyle(kKIVListStyle_NoFrame))
+      offscreen.DrawRect(MoveEdges(bounds, {-1, -1, 0, 0}));
     DrawInto(offscreen);
   }
   if (!image->IsDestroyed()) drawer.DrawKIVImage(image.get(), {0, 0});

@@ -84,7 +84,8 @@ class KIVRowList : public Trellis::Verifiable, public ZEL::Destroyable {
 
   // A pointer action that hit no entry. Always false.
   bool Track(KIVTracker& tracker);
-  // Has the tracker enter whatever lies at its point in the inner item, and repeats its action there.
+  // Has the tracker enter whatever lies at its point in the inner item, and repeats its action
+  // there.
   void PassTrackerOn(KIVTracker& tracker);
   // The innermost enabled entry in view at a point of the inner item.
   virtual KIVRow* PickLeafEntry(NPoint point) = 0;

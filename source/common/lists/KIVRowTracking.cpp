@@ -148,8 +148,7 @@ bool KIVRow::HandleKeyAction(KIVTracker& tracker) {
   const uint16_t key = tracker.GetVirtualKey();
   switch (key) {
     case kKIVKey_Left:
-    case kKIVKey_Right:
-      return MoveSelectionTo(EntryBeside(key == kKIVKey_Left ? kBack : kForward));
+    case kKIVKey_Right: return MoveSelectionTo(EntryBeside(key == kKIVKey_Left ? kBack : kForward));
     case kKIVKey_Up:
     case kKIVKey_Down:
       if (list_->NumberOfSelectedEntries() != 1) return MoveSelectionTo(list_->IndexEntry(0));
@@ -159,8 +158,7 @@ bool KIVRow::HandleKeyAction(KIVTracker& tracker) {
       return MoveSelectionTo(OutermostLine(key == kKIVKey_First ? kBack : kForward));
     case kKIVKey_Enter:
     case kKIVKey_Return:
-    case kKIVKey_Escape:
-      return EndByKey();
+    case kKIVKey_Escape: return EndByKey();
     default:
       if (key != kKIVKey_None && key < kKIVKey_Space) return false;
       MoveSelectionTo(TypedLine(tracker.GetCharacter()));

@@ -49,7 +49,8 @@ void LanguageCodes::PopDialog() {
     Runtime().GetLanguageCode(current);
     char code[kCodeBufferSize] = {};
     safestrcpy(code, AsMultibyte(current, kMaxCodeLength).c_str(), kCodeBufferSize);
-    const int32_t ended_by = KIVDialog::Modal(Runtime().GetPlugin(), "KIVChangeLanguageDialog", kDialogID,
+    const int32_t ended_by =
+        KIVDialog::Modal(Runtime().GetPlugin(), "KIVChangeLanguageDialog", kDialogID,
                          kKIVDialogStyle_Modal, LanguageChangeInit, code, 0);
     if (ended_by == kKIVItemID_OK) Runtime().SetLanguageCode(KIVUIString(code));
   });

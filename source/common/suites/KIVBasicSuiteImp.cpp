@@ -7,6 +7,7 @@
 #include "source/common/dialogs/KIVCommonDialogs.h"
 #include "source/common/dialogs/KIVDialog.h"
 #include "source/common/items/NumericText.h"
+#include "source/common/lists/KIVList.h"
 #include "source/common/runtime/KIV.h"
 #include "source/common/runtime/KIVPlatformUtils.h"
 #include "source/common/suites/Forward.h"
@@ -243,9 +244,20 @@ struct KIVBasicSuiteImp {
 
   // Menus
 
-  // This platform makes no menu lists, so no list is one that DestroyMenu may destroy either.
-  static WRErr CreateMenu(KIVListRef*) { return kWRErr_BadParameter; }
-  static WRErr DestroyMenu(KIVListRef) { return kWRErr_BadParameter; }
+  static WRErr CreateMenu(KIVListRef* menu) {
+    return ErrorCode([&] {
+      KIVListRef& result = Required(menu);
+      result = Required(KIVMenuList::Create(nullptr).release()).GetAPIRef();
+    });
+  }
+
+  // A list that an item owns is not the client's to destroy.
+  static WRErr DestroyMenu(KIVListRef menu) {
+    return ErrorCode([&] {
+      KIVMenuList& list = Required(dynamic_cast<KIVMenuList*>(Resolve(menu).GetKIVList()));
+      Required(list.GetItem() ? nullptr : &list).Destroy();
+    });
+  }
 
   static WRErr DisplayMenu(KIVListRef menu, KIVDialogRef dialog, KIVPoint where) {
     return ErrorCode([&] { Resolve(dialog).DisplayMenu(Resolve(menu), where); });

@@ -2,6 +2,8 @@
 
 #include "source/common/adapters/core/CoreWidgetAdapter.h"
 #include "source/common/items/KIVItem.h"
+#include "source/common/lists/KIVHierarchyList.h"
+#include "source/common/lists/KIVList.h"
 
 namespace KIVSpace {
 
@@ -20,6 +22,11 @@ class ItemAdapter final : public CoreWidgetAdapter<ItemRefTarget, KIVItem> {
   void SetPluginRef(WRPlugin* plugin) override { Wrapped()->SetPluginRef(plugin); }
   DialogRefTarget* GetDialog() override { return AdapterOf(Wrapped()->GetDialog()); }
   RadioGroupRefTarget* GetRadioGroup() override;
+  ListRefTarget* GetList() const override { return AdapterOf(Wrapped()->GetList()); }
+  HierarchyListRefTarget* GetHierarchyList() override {
+    return AdapterOf(Wrapped()->GetHierarchyList());
+  }
+  void SetForEntry(KIVListEntry& entry) override { entry.SetEntryItem(Wrapped().get()); }
   ItemRefTarget* GetChildItem(int32_t id) override {
     return AdapterOf(Wrapped()->GetChildItem(id));
   }

@@ -3,6 +3,8 @@
 #include "source/common/adapters/core/CoreWidgetAdapter.h"
 #include "source/common/dialogs/KIVNotifier.h"
 #include "source/common/items/KIVItem.h"
+#include "source/common/lists/KIVEntry.h"
+#include "source/common/lists/KIVListEntry.h"
 
 namespace KIVSpace {
 
@@ -20,6 +22,8 @@ class NotifierAdapter final : public NotifierRefTarget {
 
   void NotifyInDialog(KIVDialog& dialog) override { dialog.Notify(&Wrapped()); }
   void NotifyInItem(KIVItem& item) override { item.Notify(&Wrapped()); }
+  void NotifyInEntry(KIVEntry& entry) override { entry.Notify(&Wrapped()); }
+  void NotifyInListEntry(KIVListEntry& entry) override { entry.Notify(&Wrapped()); }
 
  private:
   KIVNotifier& Wrapped() const { return Trellis::Required(wrapped_); }
