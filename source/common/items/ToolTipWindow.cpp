@@ -10,10 +10,10 @@ namespace ToolTipWindow {
 using KIVSpace::DialogRefTarget;
 using Trellis::ReferenceFromAPIRef;
 
-KIVDialog* Create(KIVDialogInitProc init_proc) {
+KIVDialog* Create(KIVDialogInitProc init_proc, const char* name, uint32_t options) {
   constexpr int32_t kDialogID = 1010;
-  return KIVDialog::Create(Runtime().GetPlugin(), nullptr, kDialogID, kKIVDialogStyle_Popup,
-                           init_proc, nullptr, 0);
+  return KIVDialog::Create(Runtime().GetPlugin(), name, kDialogID, kKIVDialogStyle_Popup, init_proc,
+                           nullptr, options);
 }
 
 bool MayShow() { return Runtime().tool_tips_enabled && KIV::IsApplicationActive(); }
@@ -31,12 +31,18 @@ WRErr TooltipInit(KIVDialogRef dialog) {
 }
 
 void TooltipDrawProc(KIVSpace::CallbackTarget* dialog, KIVDrawerRef drawer) {
+  DrawFramed(dialog, drawer, std::nullopt);
+}
+
+void DrawFramed(KIVSpace::CallbackTarget* dialog, KIVDrawerRef drawer,
+                std::optional<KIVColor> color) {
   Trellis::CatchAndDrop([&] {
     auto& port = ReferenceFromAPIRef<KIVDrawer>(drawer);
     auto& window = ReferenceFromAPIRef<DialogRefTarget>(dialog);
     window.Draw(port);
     NRect frame = {};
     window.GetLocalRect(frame);
+    if (color) port.SetKIVColor(*color);
     port.DrawRect(frame);
   });
 }
