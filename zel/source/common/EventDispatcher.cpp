@@ -9,6 +9,7 @@ namespace {
 
 uint32_t sEventHandlerID = 1;
 bool sEventDispatchingActive = true;
+bool sClientCallsAllowed = true;
 
 uint32_t NextRegistrationID() {
   if (sEventHandlerID == 0) throw std::runtime_error("IDGenerator wrapped around");
@@ -110,6 +111,10 @@ bool EventDispatcher::DispatchEvent(EventInfo& info) {
   if (!sEventDispatchingActive || info.GetEvent() == kEvent_None) return false;
   return Walk(*this, info).Run();
 }
+
+bool AreClientCallsAllowed() { return sClientCallsAllowed; }
+
+void AllowClientCalls(bool allow) { sClientCallsAllowed = allow; }
 
 void EventDispatcher::Terminate() { sEventDispatchingActive = false; }
 

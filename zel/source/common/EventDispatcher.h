@@ -30,11 +30,17 @@ class Listener {
 // A handler or listener too small to deserve a class.
 using EventFunction = std::function<void(EventInfo&)>;
 
-// Calls foreign code, and replaces whatever it throws by an exception of our own.
+// False while the library's suites are withdrawn. Windows may still be open then, but a client that
+// heard from one would answer through tables that are blank or freed.
+bool AreClientCallsAllowed();
+void AllowClientCalls(bool allow);
+
+// Calls foreign code, if that is allowed, and replaces whatever it throws by our own exception.
 template <class Call>
-decltype(auto) CallClient(Call&& call) {
+void CallClient(Call&& call) {
+  if (!AreClientCallsAllowed()) return;
   try {
-    return call();
+    call();
   } catch (...) {
     throw std::runtime_error("callback threw some kind of exception");
   }

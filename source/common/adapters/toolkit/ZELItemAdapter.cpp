@@ -60,7 +60,7 @@ void ZELItemAdapter::EndAdapters(ZEL::Item& item) {
 }
 
 void ZELItemAdapter::CallDestroyProcs() {
-  if (destroy_proc_) destroy_proc_(this);
+  if (destroy_proc_) ZEL::CallClient([this] { destroy_proc_(this); });
   if (displaced_) displaced_->CallDestroyProcs();
 }
 

@@ -236,7 +236,9 @@ void ZELWindowAdapter::SafeDestroy() {
 void ZELWindowAdapter::EndAdapter(ZEL::Window& window) {
   const ZEL::Held<ZELWindowAdapter> adapter(Find(&window));
   try {
-    if (adapter && adapter->destroy_proc_) adapter->destroy_proc_(adapter.get());
+    if (adapter && adapter->destroy_proc_) {
+      ZEL::CallClient([&] { adapter->destroy_proc_(adapter.get()); });
+    }
   } catch (...) {
     Registry::Instance().DestroyAssociatedAdapter(window);
     throw;
