@@ -13,6 +13,7 @@ bool KIV::IsApplicationActive() { return false; }
 
 bool KIVPlatformUtils::GetScreenDimensions(NPoint, NRect&) { return false; }
 bool KIVPlatformUtils::GetVirtualScreen(NRect&) { return false; }
+bool KIVPlatformUtils::GetWorkspaceBounds(NRect&) { return false; }
 bool KIVPlatformUtils::GetPaletteLayoutBounds(NRect&) { return false; }
 void KIVPlatformUtils::Beep() {}
 void KIVPlatformUtils::SetPlatformCursor(WRPlugin*, int32_t) {}

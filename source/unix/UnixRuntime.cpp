@@ -1,7 +1,5 @@
-// What this platform answers to the runtime: no workspace, special keys, double-byte scripts, font
-// metrics or file dialogs.
+// What this platform answers to the runtime: no special keys, font metrics or file dialogs.
 
-#include "kiv/KIVExports.h"
 #include "source/common/runtime/KIV.h"
 #include "source/common/runtime/KIVPlatformUtils.h"
 #include "zel/source/unix/UnixEnvironment.h"
@@ -19,17 +17,9 @@ void KIVPlatformUtils::GetIndexString(WRPlugin*, int16_t listID, int16_t, KIVUIS
   if (listID == kKIVStringList_DegreeMark) out = KIVUIString(u"\u00B0");
 }
 
-bool KIVPlatformUtils::GetWorkspaceBounds(NRect&) { return false; }
-
 char KIVPlatformUtils::GetFocusKeyCode() { return 0; }
 char KIVPlatformUtils::GetContextHelpKeyCode() { return 0; }
 char KIVPlatformUtils::GetLanguageChangeKeyCode() { return 0; }
-
-KIVScript GetSystemScript() { return kKIVScript_Roman; }
-KIVScript GetResourceScript() { return kKIVScript_Roman; }
-KIVScript GetCurrentKeyScript() { return kKIVScript_Roman; }
-KIVBoolean IsScriptAvailable(KIVScript) { return false; }
-CharByteType GetCharByteType(const char*, int32_t, KIVScript) { return kSingleByte; }
 
 void GetDefaultISOLangCode(WRPlugin*, char*) {}
 void GetKIVFontInfo(KIVFont, bool, KIVFontInfo&) {}

@@ -1,0 +1,79 @@
+#include "tests/support/windowless/WindowlessItems.h"
+
+#include "source/common/drawing/KIVDrawer.h"
+#include "source/common/items/KIVItemGroup.h"
+#include "source/common/items/KIVTextEdit.h"
+#include "tests/support/windowless/WindowlessPlatform.h"
+
+namespace {
+
+constexpr const char* kPlainTypes[] = {kKIVItemType_TextPushButton, kKIVItemType_TextCheckBox,
+                                       kKIVItemType_TextRadioButton, kKIVItemType_Resize,
+                                       kKIVItemType_Scrollbar};
+
+// Its clipboard commands act on the whole text.
+class WindowlessTextEdit : public KIVTextEdit {
+ public:
+  explicit WindowlessTextEdit(const KIVItemSpec& spec) : KIVTextEdit(spec) {}
+
+  int32_t Activate(bool activate) override {
+    const ZEL::InUse keep(this);
+    if (!activate && IsActive() && HasTextChanged()) {
+      SetTextChanged(false);
+      if (TextChanged(true)) return 1;
+    }
+    return KIVTextEdit::Activate(activate);
+  }
+
+ private:
+  void PlatformCutText() override {
+    PlatformCopyText();
+    PlatformClearText();
+  }
+  void PlatformCopyText() override { Windowless().clipboard = GetText(); }
+  void PlatformPasteText() override { SetText(Windowless().clipboard); }
+  void PlatformClearText() override { SetText({}); }
+  bool ClipboardHasText() override { return !Windowless().clipboard.empty(); }
+  void GetClipboardText(KIVUIString& text) override { text = Windowless().clipboard; }
+};
+
+}  // namespace
+
+KIVItem* NewPlatformItem(std::string_view type, const KIVItemSpec& spec) {
+  if (type == kKIVItemType_TextEdit) return new WindowlessTextEdit(spec);
+  if (type == kKIVItemType_ItemGroup) return new KIVItemGroup(spec);
+  for (const char* plain : kPlainTypes) {
+    if (type == plain) return new KIVEdgeItem(spec, plain);
+  }
+  return nullptr;
+}
+
+void DrawIfVisible(KIVBase& object) {
+  if (!object.IsVisible()) return;
+  object.DoDraw(*KIVDrawer::Create(nullptr, object.LocalRect(), object.GetFont()));
+}
+
+_GtkWidget* KIVEdgeItem::GetWindowRef() { return GetDialog()->GetWindowRef(); }
+void KIVEdgeItem::SetWindowRef(_GtkWidget*) {}
+
+// Any item takes the focus, once its dialog is active and the item that had it has let go.
+int32_t KIVEdgeItem::Activate(bool activate) {
+  if (activate == (KIVDialog::GetCurrentActiveItem() == this)) return 0;
+  const ZEL::InUse keep(this);
+  if (activate) {
+    if (const int32_t refusal = GetDialog()->Activate(true)) return refusal;
+    if (KIVItem* previous = KIVDialog::GetCurrentActiveItem()) {
+      if (const int32_t refusal = previous->Activate(false)) return refusal;
+    }
+    GetDialog()->SetLastActiveItem(this);
+  }
+  KIVDialog::SetCurrentActiveItem(activate ? this : nullptr);
+  return 0;
+}
+
+void KIVEdgeItem::DoDraw(KIVDrawer& drawer) { KIVItem::DoDraw(drawer); }
+void KIVEdgeItem::DoSetupAndDraw() { DrawIfVisible(*this); }
+void KIVEdgeItem::Invalidate() { Windowless().invalidated.push_back(GetAPIRef()); }
+void KIVEdgeItem::InvalidateRect(const NRect&) { Invalidate(); }
+void KIVEdgeItem::Update() {}
+void KIVEdgeItem::AdjustToolTipPosition(NPoint&, NPoint&) {}
