@@ -31,7 +31,8 @@ Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset \
   3>"$display_folder/number" 2>/dev/null &
 retry_until Xvfb test -s "$display_folder/number"
 DISPLAY=:$(<"$display_folder/number")
-export DISPLAY
+# The desktop's own GTK modules have no place on this display.
+export DISPLAY GTK_MODULES=
 
 openbox --sm-disable --startup "touch $display_folder/managed" &>/dev/null &
 retry_until "the window manager" test -e "$display_folder/managed"

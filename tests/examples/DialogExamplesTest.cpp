@@ -105,6 +105,39 @@ TEST_F(DialogExamplesTest, TheGallerysPopupsAndListsWorkFromTheKeyboardAlone) {
   }
 }
 
+TEST_F(DialogExamplesTest, TheGallerysEditFieldsAreLabelledForAssistiveTechnology) {
+  RunGallery([] {
+    const auto fields = FindWidgets(FindWindow("Export Document"), GTK_TYPE_ENTRY);
+    EXPECT_GE(fields.size(), 5u);
+    for (GtkWidget* field : fields) {
+      AtkRelationSet* relations = atk_object_ref_relation_set(gtk_widget_get_accessible(field));
+      EXPECT_TRUE(atk_relation_set_contains(relations, ATK_RELATION_LABELLED_BY))
+          << ShownText(field);
+      g_object_unref(relations);
+    }
+    PressKey(GDK_Escape);
+  });
+}
+
+// A base class, so that the environment is set before KIV starts and adopts it.
+struct CommaLocale {
+  CommaLocale() {
+    setenv("LOCPATH", KIV_TEST_LOCALES, 1);
+    setenv("LC_ALL", "de_DE", 1);
+  }
+};
+
+class DecimalCommaTest : CommaLocale, public DialogExamplesTest {};
+
+TEST_F(DecimalCommaTest, TheGalleryShowsAndReadsTheComma) {
+  const std::string printed = RunGallery([] {
+    EXPECT_EQ(ShownText(Focus()), "8,5 in");
+    Type("6,35 cm");
+    Click(FindButton(nullptr, "OK"));
+  });
+  EXPECT_THAT(printed, AllOf(HasSubstr("page: 180 x 792 points\n"), HasSubstr("shown: 2,5 in\n")));
+}
+
 TEST_F(DialogExamplesTest, TheGalleryWorksWithTheMouse) {
   const std::string printed = RunGallery([] {
     // The first picture is the logo; the second is on the button that swaps the lengths.
