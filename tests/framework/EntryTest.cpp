@@ -72,6 +72,18 @@ TEST_F(EntryTest, AHostsErrorFailsStartupAndANewAttemptWorks) {
   EXPECT_EQ(Suite<KIVHostSuite1>(kKIVHostSuite, 1)->PointerInUse(), 0);
 }
 
+TEST_F(EntryTest, StartupCanBeRepeatedWithoutAShutdownBetween) {
+  host_.suites.Refuse(kWRStringsSuite);
+  EXPECT_EQ(host_.Startup(*kiv_), kWRErr_SuiteNotFound);
+  EXPECT_EQ(kiv_->kept_loaded, 0) << "a half-made runtime was left";
+  host_.suites.Refuse(kWRStringsSuite, kWRErr_None);
+  Start();
+  Start();
+  EXPECT_EQ(kiv_->kept_loaded, 1);
+  Stop();
+  EXPECT_EQ(host_.suites.CountAcquisitions(), 0);
+}
+
 TEST_F(EntryTest, MapsWhatIsThrownToACode) {
   const auto allocate = host_.basic_suite.AllocateBlock;
   const std::pair<decltype(allocate), WRErr> cases[] = {

@@ -7,6 +7,7 @@
 #include "framework/Initializer.h"
 #include "framework/Shell.h"
 #include "source/common/interfaces/UserActionWatch.h"
+#include "source/common/runtime/KIV.h"
 #include "source/common/runtime/KIVPlatformUtils.h"
 #include "source/common/runtime/PluginContexts.h"
 
@@ -80,8 +81,7 @@ Table& Instance() {
   return *table;
 }
 
-// Shuts down after the dialog list, whose destroy procedures may still create timers, and before
-// the runtime.
+// Keeps timers from firing while their procedures could not use the suites.
 class TimerInitializer final : public Trellis::Initializer {
  public:
   TimerInitializer() : Initializer(kPriority) {}
@@ -89,10 +89,6 @@ class TimerInitializer final : public Trellis::Initializer {
   void Startup() override { SetSuspended(false); }
   void Reload() override { SetSuspended(false); }
   void Unload() override { SetSuspended(true); }
-  void Shutdown() override {
-    KIVTimer::Shutdown();
-    ZELTimer::Shutdown();
-  }
 
  private:
   static constexpr int16_t kPriority = 95;
@@ -109,3 +105,8 @@ TimerTable& ClassicTimers() { return Instance<ClassicTimerTable>(); }
 TimerTable& ToolkitTimers() { return Instance<ToolkitTimerTable>(); }
 
 }  // namespace KIVSpace
+
+void KIV::ShutDownTimers() {
+  KIVTimer::Shutdown();
+  ZELTimer::Shutdown();
+}

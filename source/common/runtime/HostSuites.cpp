@@ -1,6 +1,7 @@
 #include "source/common/runtime/HostSuites.h"
 
 #include "framework/Shell.h"
+#include "kiv/VantorGraphicsSuites.h"
 
 const WRBasicSuite* sWRBasic = nullptr;
 const WRAccessSuite* sWRAccess = nullptr;
@@ -36,9 +37,9 @@ const ImportSuite kEarly[] = {
 
 constexpr size_t kGraphicsSuiteCount = 3;  // the first of kOptional
 const ImportSuite kOptional[] = {
-    Import("Vantor Graphics Manager Draw Suite", 1001, sVEKDrawSuite),
-    Import("Vantor Graphics Manager Port Suite", 1001, sVEKPortSuite),
-    Import("Vantor Graphics Manager Suite", 2000, sVEKSuite),
+    Import(kVEKDrawSuite, kVEKDrawSuiteVersion, sVEKDrawSuite),
+    Import(kVEKPortSuite, kVEKPortSuiteVersion, sVEKPortSuite),
+    Import(kVEKSuite, kVEKSuiteVersion, sVEKSuite),
     Import(kKIVHostWindowSuite, kKIVHostWindowSuiteVersion, sKIVHostWindowSuite),
 };
 

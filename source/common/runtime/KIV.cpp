@@ -76,6 +76,8 @@ KIV::KIV(WRPlugin* plugin)
     small_increments[each.units] = each.small;
     large_increments[each.units] = each.large;
   }
+  // Needs the host's string pool; failing here leaves no half-made runtime for a second "Startup".
+  MakeCachedPictures();
   std::setlocale(LC_ALL, "");
   const char* point = std::localeconv()->decimal_point;
   if (point && *point) decimal_point_ = *point;
@@ -92,7 +94,6 @@ void KIV::Startup() {
   InitPlatform();
   ResetScreenRes();
   AddCustomResources();
-  MakeCachedPictures();
 }
 
 void KIV::ReadHostStartupData() {
@@ -118,6 +119,7 @@ void KIV::ReadHostStartupData() {
 void KIV::Shutdown() {
   custom_resources.reset();
   if (kept_loaded_access_) sWRAccess->ReleasePlugin(std::exchange(kept_loaded_access_, nullptr));
+  ShutDownTimers();
   units_table_.reset();
   FreePlatform();
   ZEL::EventDispatcher::Terminate();

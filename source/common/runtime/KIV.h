@@ -147,6 +147,8 @@ class KIV : Trellis::NoCopy {
  private:
   void ReadHostStartupData();
   void MakeCachedPictures();
+  // Empties both timer tables, whose layer defines this.
+  static void ShutDownTimers();
   // The classic dialogs' layer defines these.
   void ReformatItemsIn(KIVUnits app_units);
   void UpdateDialogLayouts();

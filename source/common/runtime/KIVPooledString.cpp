@@ -1,6 +1,7 @@
 #include "source/common/runtime/KIVPooledString.h"
 
 #include <cstring>
+#include <utility>
 
 #include "framework/Initializer.h"
 #include "framework/SuiteAccessor.h"
@@ -16,8 +17,17 @@ class KIVPooledStringSuiteAccessor : public Trellis::Initializer {
   static constexpr int16_t kPriority = 90;
 
   KIVPooledStringSuiteAccessor() : Initializer(kPriority) {}
-  void Startup() override { wrStrings.Acquire(); }
-  void Shutdown() override { wrStrings.Release(); }
+  void Startup() override {
+    if (!held_) wrStrings.Acquire();
+    held_ = true;
+  }
+
+  void Shutdown() override {
+    if (std::exchange(held_, false)) wrStrings.Release();
+  }
+
+ private:
+  bool held_ = false;  // one "Shutdown" undoes any number of "Startup" calls
 };
 
 KIVPooledStringSuiteAccessor grabWRStrings;

@@ -17,12 +17,12 @@ constexpr struct {
   KIVScript script;
   uint32_t option;
 } kRomanFontOptions[] = {
-    {2, kKIVHostOption_RomanFontForScripts2And25},
-    {3, kKIVHostOption_RomanFontForScript3},
-    {25, kKIVHostOption_RomanFontForScripts2And25},
+    {kKIVScript_TraditionalChinese, kKIVHostOption_RomanFontForScripts2And25},
+    {kKIVScript_Korean, kKIVHostOption_RomanFontForScript3},
+    {kKIVScript_SimplifiedChinese, kKIVHostOption_RomanFontForScripts2And25},
 };
 
-constexpr KIVScript kScriptWithOwnDegreeMark = 1;
+constexpr KIVScript kScriptWithOwnDegreeMark = kKIVScript_Japanese;
 constexpr int16_t kCommonDegreeMark = 1;
 constexpr int16_t kOwnDegreeMark = 2;
 

@@ -14,6 +14,7 @@ class WindowSuite : public ToolkitTest {
   GtkWidget* NewApplicationWindow() {
     GtkWidget* application = NewHostWindow();
     NEWEST(KIVUnixHostSuite)->SetPlatformAppWindow(application);
+    EXPECT_EQ(NEWEST(KIVUnixHostSuite)->GetPlatformAppWindow(), application);
     return application;
   }
 
