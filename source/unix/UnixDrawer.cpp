@@ -1,6 +1,7 @@
 #include "source/unix/UnixDrawer.h"
 
 #include <algorithm>
+#include <cmath>
 #include <initializer_list>
 #include <utility>
 
@@ -67,6 +68,34 @@ ZEL::ObjectRef<GdkGC> NewPen(GdkWindow* window, const NRGBColor& rgb) {
   return pen;
 }
 
+// X keeps 16 bits of a coordinate, so what lies far outside a window would wrap around into it.
+// Nothing is handed over beyond this area.
+NRect ReachOf(GdkWindow* window) {
+  constexpr int32_t kMargin = 8192;
+  return Inset({0, 0, gdk_window_get_width(window), gdk_window_get_height(window)}, -kMargin,
+               -kMargin);
+}
+
+NPoint NearestIn(const NRect& area, const NPoint& point) {
+  return {std::clamp(point.h, area.left, area.right), std::clamp(point.v, area.top, area.bottom)};
+}
+
+// Slides an end that lies outside the area along its line to the area's edge. Both ends of a line
+// that misses the area land on one side of it.
+NPoint SlideInto(const NRect& area, const NPoint& end, const NPoint& other) {
+  const NPoint nearest = NearestIn(area, end);
+  const double dh = static_cast<double>(other.h) - end.h;
+  const double dv = static_cast<double>(other.v) - end.v;
+  const auto part = [](double outside, double length) {
+    return length == 0 ? 0 : outside / length;
+  };
+  const double slide = std::clamp(std::max(part(static_cast<double>(nearest.h) - end.h, dh),
+                                           part(static_cast<double>(nearest.v) - end.v, dv)),
+                                  0.0, 1.0);
+  return NearestIn(area, {Util::Saturate<int32_t>(std::round(end.h + slide * dh)),
+                          Util::Saturate<int32_t>(std::round(end.v + slide * dv))});
+}
+
 }  // namespace
 
 UnixDrawer::UnixDrawer(GtkWidget* widget, const NRect& bounds, KIVFont font, bool flag)
@@ -110,18 +139,21 @@ GdkWindow* UnixDrawer::WindowOf(const KIVDrawer& drawer) {
 void UnixDrawer::DrawLine(const NPoint& from, const NPoint& to) {
   GdkWindow* const window = WindowOf(*this);
   if (!window) return;
-  const NPoint start = ToWindow(from);
-  const NPoint end = ToWindow(to);
+  const NRect reach = ReachOf(window);
+  const NPoint start = SlideInto(reach, ToWindow(from), ToWindow(to));
+  const NPoint end = SlideInto(reach, ToWindow(to), ToWindow(from));
   gdk_draw_line(window, NewPen(window, GetRGBColor()).get(), start.h, start.v, end.h, end.v);
 }
 
 void UnixDrawer::PaintRect(const NRect& rect, bool filled) {
   GdkWindow* const window = WindowOf(*this);
   // To GDK a negative size means "up to the window's edge".
-  if (!window || Width(rect) < 0 || Height(rect) < 0) return;
-  const NPoint corner = ToWindow({rect.left, rect.top});
+  if (!window || rect.right < rect.left || rect.bottom < rect.top) return;
+  const NRect reach = ReachOf(window);
+  const NPoint corner = NearestIn(reach, ToWindow({rect.left, rect.top}));
+  const NPoint end = NearestIn(reach, ToWindow({rect.right, rect.bottom}));
   gdk_draw_rectangle(window, NewPen(window, GetRGBColor()).get(), filled, corner.h, corner.v,
-                     Width(rect), Height(rect));
+                     end.h - corner.h, end.v - corner.v);
 }
 
 void UnixDrawer::SetFont(KIVFont font) {
@@ -136,6 +168,10 @@ void UnixDrawer::DrawText(const KIVUIString& text, const NPoint& point) {
   SetLayoutFont(layout.get(), text_style_, text_points_);
   const NPoint corner = ToWindow(point);
   const GtkRequisition size = SizeOf(layout);
+  const NRect reach = ReachOf(window);
+  const NRect corners = {reach.left - size.width, reach.top - size.height, reach.right,
+                         reach.bottom};
+  if (!Contains(corners, corner)) return;
   gdk_window_clear_area(window, corner.h, corner.v, size.width, size.height);
   gdk_draw_layout(window, NewPen(window, GetRGBColor()).get(), corner.h, corner.v, layout.get());
 }

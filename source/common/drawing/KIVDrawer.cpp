@@ -8,6 +8,7 @@
 #include "source/common/drawing/DrawingPlatform.h"
 #include "source/common/drawing/GraphicsManager.h"
 #include "source/common/runtime/KIV.h"
+#include "util/Saturate.h"
 
 namespace {
 
@@ -42,7 +43,8 @@ KIVDrawer::KIVDrawer(GtkWidget* widget, const NRect& bounds, KIVFont font, bool 
       creation_flag_(flag) {}
 
 NPoint KIVDrawer::ToWindow(const NPoint& point) const {
-  return {WrappingAdd(origin_.h, point.h), WrappingAdd(origin_.v, point.v)};
+  return {Util::Saturate<int32_t>(int64_t{origin_.h} + point.h),
+          Util::Saturate<int32_t>(int64_t{origin_.v} + point.v)};
 }
 
 void KIVDrawer::GetBoundsRect(NRect& rect) const {

@@ -8,6 +8,7 @@
 #include "source/common/drawing/KIVPNGDataHandler.h"
 #include "source/common/runtime/KIV.h"
 #include "source/kivresource/KIVCustomResourceList.h"
+#include "util/ScopedValue.h"
 
 namespace {
 
@@ -53,10 +54,7 @@ OwnedRef<KIVIcon> KIVIcon::Create(WRPlugin* plugin, int32_t id, const char* name
 }
 
 OwnedRef<KIVIcon> KIVIcon::Create(WRPlugin* plugin, int32_t id, const char* name, KIVItemRef item) {
-  struct Scope {
-    ~Scope() { sForItem = outer_item; }
-    KIVItemRef outer_item;
-  } const scope{std::exchange(sForItem, item)};
+  const Util::ScopedValue for_item(sForItem, item);
   return Create(plugin, id, name);
 }
 

@@ -114,7 +114,9 @@ KIVUIString TextFitter<Char>::TruncateTextInMiddle() const {
     }
   } else {
     for (size_t kept = end; kept > 0; --kept) {
-      KIVUIString text = Elided(kept - kept / 2, end - kept / 2, end);
+      // Until something goes from the middle, all that is missing is an over-long text's end.
+      const size_t tail = kept == end ? 0 : kept / 2;
+      KIVUIString text = Elided(kept - tail, end - tail, end);
       if (drawer_.GetTextWidth(text) <= max_width_ - kMiddleTruncationMargin) return text;
     }
   }

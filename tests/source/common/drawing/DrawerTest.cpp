@@ -106,6 +106,7 @@ TEST_F(DrawerTest, TruncatesOnlyBetweenWholeCharacters) {
       {KIVUIString("a\xE9\xE9\xE9\xE9\xE9"), WidthFor(5), kEnd, "a\xE9..."},
       {KIVUIString("abcdefghij"), WidthFor(8) + 3, kMiddle, "abc...ij"},
       {KIVUIString("abcdefghij"), WidthFor(8), kMiddle, "ab...ij"},
+      {KIVUIString(Repeated("a", 300).c_str()), WidthFor(280), kMiddle, Repeated("a", 252) + "..."},
       {KIVUIString("abcdefghij"), 1, kMiddle, "..."},
       {KIVUIString(u"abcdefgh"), WidthFor(7), kEnd, "abcd..."},
       {KIVUIString(u"abcdefgh"), 1, kEnd, "a..."},

@@ -141,6 +141,7 @@ TEST_F(DrawerSuiteTest, DrawsTextOverAClearedBox) {
   draw_->FillRect(drawer_, At({0, 0, width + 1, 1}));
   draw_->SetKIVColor(drawer_, kKIVColor_Red);
   draw_->DrawText(drawer_, "  H", Point({0, 0}));
+  draw_->DrawText(drawer_, "", Point({0, 0}));  // A box without width clears nothing.
   EXPECT_EQ(Pixel(10 + width - 1, 20), kPaper);
   EXPECT_EQ(Pixel(10 + width, 20), kBlack);
   TakeInk();

@@ -106,6 +106,26 @@ TEST_F(IconSuiteTest, PicturesArePlacedFromTheBoundsWhateverTheOrigin) {
   icons_->Destroy(icon);
 }
 
+TEST_F(IconSuiteTest, FarCoordinatesDoNotWrapIntoTheWindow) {
+  for (const int32_t far :
+       {0x10000, -0x10000, 0x400000, INT32_MAX - 20, INT32_MAX - 10, INT32_MIN}) {
+    for (const KIVPoint point : {KIVPoint{far, 0}, KIVPoint{0, far}}) {
+      SCOPED_TRACE(std::to_string(point.h) + "," + std::to_string(point.v));
+      draw_->DrawResPicture(drawer_, pictures_, 7, &point);
+      draw_->DrawText(drawer_, "text", &point);
+      draw_->DrawSunkenRect(drawer_, At(RectAt(point.h, point.v, 5, 5)));
+      draw_->FillRect(drawer_, At(RectAt(point.h, point.v, 5, 5)));
+      EXPECT_EQ(TakeInk(), KIVRect{});
+    }
+  }
+  draw_->DrawLine(drawer_, Point({-90000, 20000}), Point({20000, -90000}));
+  EXPECT_EQ(TakeInk(), KIVRect{});
+  draw_->DrawLine(drawer_, Point({0, 0}), Point({-100000, -100000}));
+  EXPECT_EQ(TakeInk(), (KIVRect{0, 10, 11, 21}));
+  draw_->FillRect(drawer_, At({INT32_MIN, 0, INT32_MAX, 1}));
+  EXPECT_EQ(TakeInk(), (KIVRect{0, 20, canvas_->allocation.width, 21}));
+}
+
 TEST_F(IconSuiteTest, RegisteredDataComesFirstAndALooseFileHidesTheResource) {
   host_.files.push_back("/plug-ins/hidden.png");
   EXPECT_THAT(Take(icons_->GetFromResource(pictures_, "hidden", 7, 0)), IsEmpty());
