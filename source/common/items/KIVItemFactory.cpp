@@ -3,7 +3,9 @@
 #include "source/common/items/KIVDial.h"
 #include "source/common/items/KIVFrame.h"
 #include "source/common/items/KIVPictureItems.h"
+#include "source/common/items/KIVPopupControl.h"
 #include "source/common/items/KIVSlider.h"
+#include "source/common/items/KIVTextEditPopup.h"
 #include "source/common/items/KIVTextStatic.h"
 #include "source/common/lists/KIVHierarchyListBox.h"
 #include "source/common/lists/KIVListBox.h"
@@ -31,7 +33,15 @@ constexpr BuiltInType kBuiltInTypes[] = {
     {kKIVItemType_PicturePushButton, New<KIVPicturePushButton>},
     {kKIVItemType_PictureRadioButton, New<KIVPictureRadioButton>},
     {kKIVItemType_PictureStatic, New<KIVPictureStatic>},
+    {kKIVItemType_PopupControl, New<KIVPopupEditControl>},
+    {kKIVItemType_PopupControlButton, New<KIVPopupControl>},
+    {kKIVItemType_PopupSpinEditControl, New<KIVPopupSpinEditControl>},
     {kKIVItemType_Slider, New<KIVSlider>},
+    {kKIVItemType_SpinEdit, New<KIVSpinEdit>},
+    {kKIVItemType_SpinEditPopup, New<KIVSpinEditPopup>},
+    {kKIVItemType_SpinEditScrollingPopup, New<KIVSpinEditScrollingPopup>},
+    {kKIVItemType_TextEditPopup, New<KIVTextEditPopup>},
+    {kKIVItemType_TextEditScrollingPopup, New<KIVTextEditScrollingPopup>},
     {kKIVItemType_TextStatic, New<KIVTextStatic>},
     {kKIVItemType_User, NewUserItem},
 };

@@ -5,6 +5,7 @@
 #include "framework/Shell.h"
 #include "source/common/dialogs/KIVCommonDialogs.h"
 #include "source/common/dialogs/KIVTracker.h"
+#include "source/common/items/ClassicItemOf.h"
 #include "source/common/runtime/KIV.h"
 #include "source/common/runtime/KIVPlatformUtils.h"
 #include "util/ScopedValue.h"
@@ -235,9 +236,7 @@ KIVBoolean KIVTextEdit::ArrowKeyUp(KIVSpace::CallbackTarget* target, KIVTimerID)
   if (here_already) return false;
   const Util::ScopedValue here(here_already, true);
   Trellis::CatchAndDrop([&] {
-    KIVItem* const item =
-        Trellis::ReferenceFromAPIRef<KIVSpace::ItemRefTarget>(target).GetKIVItem();
-    KIVTextEdit& edit = Trellis::Required(dynamic_cast<KIVTextEdit*>(item));
+    auto& edit = ClassicItemOf<KIVTextEdit>(target);
     const ZEL::InUse keep(edit);
     edit.TextChanged(true);
     if (!edit.IsDestroyed()) edit.Activate(true);

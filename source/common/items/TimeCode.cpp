@@ -105,4 +105,12 @@ std::optional<float> Parse(std::string_view text, float frames_per_second) {
   return negative ? -frames : frames;
 }
 
+float FramesInFieldAt(std::string_view rest, float frames_per_second) {
+  const float second = CountingRate(frames_per_second);
+  const float frames_in_field[kFieldCount] = {1, second, second * kSixty, second * kSixty * kSixty};
+  const auto is_separator = [](char c) { return kSeparators.find(c) != kSeparators.npos; };
+  const auto field = static_cast<size_t>(std::ranges::count_if(rest, is_separator));
+  return field < kFieldCount ? frames_in_field[field] : 1;
+}
+
 }  // namespace TimeCode

@@ -6,7 +6,7 @@
 #include "kiv/KIVExports.h"
 #include "source/common/dialogs/KIVTracker.h"
 #include "source/common/interfaces/NotifierRefTarget.h"
-#include "source/common/items/KIVItem.h"
+#include "source/common/items/ClassicItemOf.h"
 #include "source/common/items/KIVPopupDisplay.h"
 #include "source/common/lists/KIVHierarchyList.h"
 #include "source/common/lists/KIVList.h"
@@ -18,10 +18,6 @@ using Trellis::ReferenceFromAPIRef;
 using Trellis::Required;
 
 namespace {
-
-KIVItem& ItemOf(CallbackTarget* target) {
-  return Required(ReferenceFromAPIRef<KIVSpace::ItemRefTarget>(target).GetKIVItem());
-}
 
 // Null once the list has gone, or when a client has replaced the scroll bar's user data.
 KIVRowList* ListScrolledBy(KIVItem& scrollbar) {
@@ -233,7 +229,7 @@ void KIVRowList::RestartTypeinTimer() {
 
 KIVBoolean KIVRowList::TypeinTimer(CallbackTarget* target, KIVTimerID) {
   Trellis::CatchAndDrop([&] {
-    KIVItem& item = ItemOf(target);
+    KIVItem& item = ClassicItemOf(target);
     KIVRowList* const flat = item.GetList();
     KIVRowList& list = Required(flat ? flat : item.GetHierarchyList());
     list.typein_prefix_.Clear();
@@ -331,13 +327,14 @@ void KIVRowList::NotifyScrollbar(CallbackTarget* target, KIVNotifierRef notifier
   Trellis::CatchAndDrop([&] {
     auto& notice = ReferenceFromAPIRef<KIVSpace::NotifierRefTarget>(notifier);
     if (!notice.IsNotifierType(kKIVNotifier_IntermediateChanged)) return;
-    if (const ZEL::Held<KIVRowList> list = ListScrolledBy(ItemOf(target))) list->FollowScrollbar();
+    if (const ZEL::Held<KIVRowList> list = ListScrolledBy(ClassicItemOf(target)))
+      list->FollowScrollbar();
   });
 }
 
 void KIVRowList::DestroyScrollbar(CallbackTarget* target) {
   Trellis::CatchAndDrop([&] {
-    KIVItem& scrollbar = ItemOf(target);
+    KIVItem& scrollbar = ClassicItemOf(target);
     KIVRowList* const list = ListScrolledBy(scrollbar);
     if (list && list->scrollbar_.get() == &scrollbar) list->scrollbar_ = {};
   });

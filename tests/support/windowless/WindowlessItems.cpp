@@ -2,7 +2,9 @@
 
 #include "source/common/drawing/KIVDrawer.h"
 #include "source/common/items/KIVItemGroup.h"
+#include "source/common/items/KIVPopupMenu.h"
 #include "source/common/items/KIVTextEdit.h"
+#include "source/common/lists/KIVList.h"
 #include "tests/support/windowless/WindowlessPlatform.h"
 
 namespace {
@@ -37,10 +39,27 @@ class WindowlessTextEdit : public KIVTextEdit {
   void GetClipboardText(KIVUIString& text) override { text = Windowless().clipboard; }
 };
 
+class WindowlessPopupMenu : public KIVPopupMenu {
+ public:
+  explicit WindowlessPopupMenu(const KIVItemSpec& spec) : KIVPopupMenu(spec) {}
+
+  KIVList* GetList() override { return list_.get(); }
+
+ private:
+  void Teardown() override {
+    DoDestroy();
+    list_.reset();
+    KIVPopupMenu::Teardown();
+  }
+
+  ZEL::Owned<KIVMenuList> list_ = KIVMenuList::Create(this);
+};
+
 }  // namespace
 
 KIVItem* NewPlatformItem(std::string_view type, const KIVItemSpec& spec) {
   if (type == kKIVItemType_TextEdit) return new WindowlessTextEdit(spec);
+  if (type == kKIVItemType_PopupMenu) return new WindowlessPopupMenu(spec);
   if (type == kKIVItemType_ItemGroup) return new KIVItemGroup(spec);
   for (const char* plain : kPlainTypes) {
     if (type == plain) return new KIVEdgeItem(spec, plain);
