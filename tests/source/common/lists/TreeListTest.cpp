@@ -1,0 +1,404 @@
+#include <map>
+
+#include "kiv/KIVHierarchyListSuite.h"
+#include "kiv/KIVListEntrySuite.h"
+#include "source/common/lists/KIVHierarchyListBox.h"
+#include "source/common/runtime/KIV.h"
+#include "tests/source/common/lists/ListBoxTest.h"
+
+namespace {
+
+// A tree whose view is 80 wide and shows ten rows of 20.
+class TreeListTest : public ListBoxTest {
+ public:  // for the client procedures, which are no members
+  TreeListTest() : ListBoxTest(kKIVItemType_HierarchyListBox) {
+    self_ = this;
+    const KIVRect text = {2, 0, 78, 20};
+    lists_->SetEntryTextRect(root_, &text);
+    lists_->SetEntryWidth(root_, 0);
+    lists_->SetEntryHeight(root_, 20);
+    lists_->SetNotifyProc(root_, [](KIVListEntryRef entry, KIVNotifierRef notifier) {
+      self_->Note(self_->Name(entry), notifier);
+    });
+    SizeView(80, 200);
+  }
+
+  // The entries in display order, with a child level in spaced brackets: "A ( a b ) B".
+  void Build(const std::string& outline) {
+    std::vector<KIVHierarchyListRef> levels = {root_};
+    KIVListEntryRef last = nullptr;
+    std::istringstream stream(outline);
+    for (std::string word; stream >> word;) {
+      if (word == "(") {
+        levels.push_back(entries_->CreateChildList(last));
+      } else if (word == ")") {
+        levels.pop_back();
+      } else {
+        named_[word] = last = lists_->InsertEntry(levels.back(), kKIVEntryIndex_End);
+        entries_->SetText(last, word.c_str());
+      }
+    }
+  }
+  KIVListEntryRef E(const std::string& name) { return named_.at(name); }
+  KIVHierarchyListRef Below(const std::string& name) { return entries_->GetChildList(E(name)); }
+  std::string Name(KIVListEntryRef entry) { return TextOf(entries_, entry); }
+  std::string Walk(KIVListEntryRef (*index)(KIVHierarchyListRef, int32_t)) {
+    return Join([&](int32_t n) { return Name(index(root_, n)); });
+  }
+  std::string Selected() { return Walk(lists_->IndexAllSelectedEntriesInHierarchy); }
+  int32_t Top(const std::string& name) { return Model(name).BoundsRect().top; }
+  void ClickOn(const std::string& name, KIVModifiers modifiers = 0, int32_t h = 70) {
+    Click({h, Top(name) + 10}, modifiers);
+  }
+  KIVHierarchyList& Model() { return *Classic(box_).GetHierarchyList(); }
+  KIVListEntry& Model(const std::string& name) {
+    return *Trellis::ReferenceFromAPIRef<KIVSpace::ListEntryRefTarget>(E(name)).GetKIVListEntry();
+  }
+
+  static inline TreeListTest* self_;
+  const KIVHierarchyListSuite5* lists_ =
+      Suite<KIVHierarchyListSuite5>(kKIVHierarchyListSuite, kKIVHierarchyListSuiteVersion);
+  const KIVListEntrySuite4* entries_ =
+      Suite<KIVListEntrySuite4>(kKIVListEntrySuite, kKIVListEntrySuiteVersion);
+  KIVHierarchyListRef root_ = items_->GetHierarchyList(box_);
+  std::map<std::string, KIVListEntryRef> named_;
+};
+
+TEST_F(TreeListTest, TheTreeIsCountedInFourWays) {
+  Build("A ( a B ( b c ) ) C ( d ) D ( ) e");
+  entries_->ExpandHierarchy(E("B"), false);
+  for (const char* name : {"B", "c", "d"}) entries_->Select(E(name), true);
+  EXPECT_EQ(Walk(lists_->IndexLeafEntry), "a b c d e");
+  EXPECT_EQ(Walk(lists_->IndexExpandedEntry), "A a B C d D e");
+  EXPECT_EQ(Selected(), "B c d");
+  EXPECT_EQ(Walk(lists_->IndexUnNestedSelectedEntriesInHierarchy), "B d");
+  EXPECT_EQ(lists_->GetLeafIndex(root_, E("C")), 3);
+  EXPECT_EQ(lists_->GetExpandedIndex(root_, E("d")), 4);
+  EXPECT_EQ(lists_->GetExpandedIndex(root_, E("b")), -1);
+  EXPECT_EQ(lists_->GetLeafIndex(Below("C"), E("a")), -1);
+  EXPECT_TRUE(entries_->AreChildrenSelected(E("A")));
+
+  entries_->SetID(E("c"), 9);
+  EXPECT_EQ(lists_->GetEntry(root_, 9), E("c"));
+  EXPECT_EQ(lists_->FindEntry(root_, " d"), E("d"));
+  EXPECT_EQ(lists_->FindEntry(root_, "c"), nullptr) << "it is collapsed";
+  entries_->HideEntryName(E("A"), true);
+  EXPECT_EQ(entries_->GetHierarchyDepth(E("b")), 2);
+  EXPECT_EQ(entries_->GetVisualHierarchyDepth(E("b")), 1);
+}
+
+TEST_F(TreeListTest, LevelsInheritTheirSettingsAndTileOnlyWithoutChildren) {
+  Build("A ( a ) b");
+  lists_->SetFlagsRecursive(root_, 9);
+  EXPECT_EQ(lists_->GetFlags(root_), 1);
+  EXPECT_EQ(entries_->CreateChildList(E("a")), nullptr);
+
+  lists_->SetEntryWidth(root_, 30);
+  lists_->SetLocalLeftMargin(root_, 3);
+  items_->SetItemStyle(box_, kKIVListStyle_Tile);
+  Build("C ( x y z )");
+  EXPECT_EQ(Model("b").BoundsRect(), (NRect{0, 40, 30, 60}));
+  EXPECT_EQ(Model("y").BoundsRect(), (NRect{30, 80, 60, 100}));
+  EXPECT_EQ(Model("z").BoundsRect(), (NRect{0, 100, 30, 120}));
+  KIVRect arrow;
+  entries_->GetExpandArrowLocalRect(E("x"), &arrow);
+  EXPECT_EQ(arrow, (NRect{23, 0, 43, 20}));
+  KIVPoint point = {1, 1};
+  entries_->LocalToScreenPoint(E("y"), &point);
+  lists_->ScreenToLocalPoint(root_, &point);
+  EXPECT_EQ(point, (NPoint{31, 81}));
+
+  // Sizes of nothing, and of far too much.
+  for (const int32_t size : {0, -1, INT32_MAX}) {
+    lists_->SetEntryWidthRecursive(root_, size);
+    lists_->SetEntryHeightRecursive(root_, size);
+    SizeView(0, 0);
+    Build("D ( v w )");
+    entries_->MakeInBounds(E("w"));
+    EXPECT_EQ(Model("w").GetList()->EntriesPerRow(), 1);
+  }
+}
+
+TEST_F(TreeListTest, EntriesAreUnlinkedMovedSwappedAndDestroyed) {
+  Build("A ( a b ) B ( c ) d");
+  lists_->SetDestroyProcRecursive(root_,
+                                  [](auto entry) { self_->notes_.push_back(self_->Name(entry)); });
+  ASSERT_EQ(lists_->UnlinkEntry(root_, 0), E("A"));
+  EXPECT_EQ(entries_->GetList(E("A")), nullptr);
+  entries_->Select(E("a"), true);
+  EXPECT_EQ(lists_->InsertGivenEntry(Below("A"), E("A"), 0), nullptr) << "not into itself";
+  EXPECT_EQ(lists_->InsertGivenEntry(Below("B"), E("A"), 0), E("A"));
+  EXPECT_EQ(lists_->InsertGivenEntry(root_, E("b"), 0), E("b")) << "it leaves its old level";
+  lists_->SwapEntries(root_, 0, 3);
+  EXPECT_EQ(Walk(lists_->IndexExpandedEntry), "d B A a c b");
+  EXPECT_EQ(Model().GetAdapter()->InsertEntry(nullptr, 0), nullptr);
+
+  entries_->Destroy(lists_->UnlinkEntry(root_, 0));
+  entries_->CreateChildList(E("A"));
+  lists_->RemoveEntry(root_, 0);
+  EXPECT_EQ(TakeNotes(), "a B A c");
+  EXPECT_EQ(Walk(lists_->IndexExpandedEntry), "b");
+  EXPECT_EQ(Name(E("d")), "");
+  lists_->SetDestroyProc(root_, nullptr);
+}
+
+TEST_F(TreeListTest, TheScrollBarSnapsToTheNextRow) {
+  SizeView(80, 79);
+  Build("0 1 2 3 4 5 6 7 8 9");
+  EXPECT_EQ(Scrollbar().GetMaxIntValue(), 120);
+  SizeView(80, 70);
+  EXPECT_EQ(Scrollbar().GetMaxIntValue(), 140);
+  for (const auto& [value, start] : {std::pair{45, 3}, {40, 2}, {140, 7}}) {
+    ScrollTo(value);
+    EXPECT_EQ(Model().GetStartIndex(), start);
+    EXPECT_EQ(Scrollbar().GetIntValue(), start * 20);
+  }
+  EXPECT_EQ(Scrollbar().GetSmallIncrement(), 20);
+  EXPECT_EQ(Scrollbar().GetLargeIncrement(), 51);
+
+  lists_->StartMultipleItemInvalidate(root_);
+  for (const char* name : {"0", "9", "8", "7"}) entries_->Destroy(E(name));
+  EXPECT_EQ(Model().GetStartIndex(), 5);
+  EXPECT_EQ(Scrollbar().GetMaxIntValue(), 140);
+  lists_->StopMultipleItemInvalidate(root_);
+  EXPECT_EQ(Scrollbar().GetIntValue(), 60);
+  EXPECT_EQ(Top("4"), 0);
+}
+
+TEST_F(TreeListTest, TheViewStartsAtAnyRowOfAnyLevel) {
+  SizeView(80, 40);
+  Build("A ( a b ) B ( x y ) H ( c d ) e f");
+  entries_->ExpandHierarchy(E("B"), false);
+  entries_->HideEntryName(E("H"), true);
+  EXPECT_EQ(Scrollbar().GetMaxIntValue(), 120);
+  const std::pair<int32_t, const char*> cases[] = {{5, "a"},  {45, "B"},  {65, "c"}, {40, "b"},
+                                                   {80, "c"}, {101, "e"}, {0, "A"}};
+  for (const auto& [value, first] : cases) {
+    ScrollTo(value);
+    EXPECT_EQ(Top(first), 0) << value;
+    EXPECT_EQ(Scrollbar().GetIntValue(), -Top("A")) << value;
+    const KIVPoint point = {50, 10};
+    EXPECT_EQ(Name(lists_->PickLeafEntry(root_, &point)), first);
+  }
+
+  Scrollbar().SetIntValue(45);
+  Model().UpdateStartIndexFromScrollbarRecursive();
+  EXPECT_EQ(Top("b"), 0) << "this way rounds down";
+  EXPECT_EQ(Scrollbar().GetIntValue(), 40);
+
+  for (const auto& [name, top] :
+       {std::pair{"d", 20}, {"f", 20}, {"b", 0}, {"B", 20}, {"A", 0}, {"A", 0}}) {
+    entries_->MakeInBounds(E(name));
+    EXPECT_EQ(Top(name), top) << name;
+  }
+  EXPECT_FALSE(entries_->IsInBounds(E("B")));
+}
+
+TEST_F(TreeListTest, ClicksSelectAcrossLevels) {
+  items_->SetItemStyle(box_, kKIVListStyle_MultiSelect);
+  Build("A ( a b ) B ( c d ) e");
+  const auto expect = [&](const char* name, KIVModifiers modifiers, const char* selected) {
+    ClickOn(name, modifiers);
+    EXPECT_EQ(Selected(), selected) << name;
+  };
+  expect("b", kKIVModifier_None, "b");
+  expect("e", kKIVModifier_Extend, "b c d e");
+  expect("a", kKIVModifier_Extend, "a b");
+  expect("d", kKIVModifier_Toggle, "a b d");
+  EXPECT_EQ(lists_->GetActiveEntry(root_), E("B"));
+  EXPECT_EQ(lists_->GetActiveLeafEntry(root_), E("d"));
+
+  lists_->SetFlags(root_, 0);
+  expect("c", kKIVModifier_Toggle, "c d");
+  expect("c", kKIVModifier_Toggle, "d");
+  expect("c", kKIVModifier_Extend, "c d");
+  expect("a", kKIVModifier_Extend, "a");
+  entries_->DeleteChildList(E("A"));
+  expect("e", kKIVModifier_Extend, "e");
+
+  TakeNotes();
+  Click({70, 190}, kKIVModifier_ButtonHeld);
+  EXPECT_EQ(Selected(), "");
+  EXPECT_EQ(TakeNotes(), "e:User");
+}
+
+TEST_F(TreeListTest, TheArrowCollapsesAndKeepsTheSelection) {
+  Build("A ( B ( b ) H ( c ) ) d");
+  entries_->HideEntryName(E("H"), true);
+  ClickOn("b");
+  ClickOn("A", kKIVModifier_Recursive, 10);
+  EXPECT_EQ(Walk(lists_->IndexExpandedEntry), "A d");
+  ClickOn("A", kKIVModifier_None, 10);
+  EXPECT_EQ(Walk(lists_->IndexExpandedEntry), "A B H c d");
+  EXPECT_EQ(Selected(), "b");
+  EXPECT_EQ(TakeNotes(), "b:Intermediate");
+}
+
+TEST_F(TreeListTest, KeysWalkTheLinesThatShow) {
+  Build("H ( a ) B ( b C ( x ) ) N ( y ) D ( d )");
+  entries_->HideEntryName(E("H"), true);
+  entries_->ExpandHierarchy(E("C"), false);
+  entries_->EnableChildSelection(E("N"), false);
+  const auto press = [&](uint16_t key, int32_t times) {
+    return Join([&](int32_t n) { return n < times && Key(key) ? Selected() : ""; });
+  };
+  EXPECT_EQ(press(kKIVKey_First, 1), "a");
+  EXPECT_EQ(press(kKIVKey_Down, 7), "B b C N D d d");
+  EXPECT_EQ(press(kKIVKey_Up, 7), "D N C b B a a");
+  EXPECT_EQ(press(kKIVKey_Last, 1), "d");
+
+  for (const auto& [typed, found] : {std::pair{"c", "C"}, {"x", "N"}, {"h", "N"}, {"y", "y"}}) {
+    Wait(500);
+    Type(typed);
+    EXPECT_EQ(Selected(), found) << typed;
+  }
+
+  for (const auto& [name, entry] : named_) entries_->HideEntryName(entry, true);
+  EXPECT_EQ(Model("b").GetNextLineEntry(), &Model("b"));
+  EXPECT_EQ(Model("b").GetPreviousLineEntry(), &Model("H"));
+}
+
+TEST_F(TreeListTest, RowsAreDrawnIndentedAndByTheirState) {
+  WindowlessPictures()[7] = PNGFile::Solid(9, 9).Write();
+  Runtime().GetCachedPicture(KIV::kPicture_Expanded).SetPictureID(7, nullptr);
+  Build("A ( a s )");
+  entries_->Select(E("a"), true);
+  entries_->SetDividingLineColor(E("a"), kKIVColor_Red);
+  entries_->SetFont(E("a"), kKIVFont_Monospace);
+  entries_->MakeSeparator(E("s"), true);
+  EXPECT_EQ(Paint(), (Lines{"fill 0,0 80,20", "icon 9x9 0,0 20,20", "text A", "fill 0,20 80,40",
+                            "fill 1,22 78,39", "rect 0,20 80,21", "text a", "fill 0,40 80,60",
+                            "text s", "rect 0,50 80,51"}));
+  EXPECT_EQ(painted_[6].font, kKIVFont_Monospace);
+  entries_->MakeSeparator(E("s"), false);
+  EXPECT_FALSE(entries_->IsEnabled(E("s")));
+
+  entries_->Destroy(E("s"));
+  entries_->HideEntryName(E("A"), true);
+  const KIVRect narrow = {2, 0, 50, 20};
+  lists_->SetEntryTextRect(Below("A"), &narrow);
+  lists_->SetFlags(Below("A"), kKIVHierarchyFlag_HighlightTextOnly);
+  EXPECT_EQ(Paint(), (Lines{"fill 0,0 80,20", "fill 42,1 50,19", "fill 61,0 80,20",
+                            "rect 61,0 80,1", "text ..."}));
+}
+
+TEST_F(TreeListTest, AReleaseOnTheTextRenamesTheEntryInPlace) {
+  items_->SetItemStyle(box_, kKIVListStyle_EditableText);
+  Build("a b");
+  Paint();
+  KIVItem& edit_box = *Classic(box_).GetChildItem(3);
+  EXPECT_NE(edit_box.GetID(), Inner().GetID());
+  ClickOn("a");
+  Click({70, 190});
+  Wait(1);
+  EXPECT_FALSE(edit_box.IsVisible()) << "the next action has called it off";
+
+  ClickOn("b");
+  Wait(1);
+  ASSERT_TRUE(edit_box.IsVisible());
+  EXPECT_EQ(edit_box.GetText(), "b");
+  EXPECT_EQ(edit_box.BoundsRect(), (NRect{24, 22, 80, 42}));
+  TakeNotes();
+  edit_box.SetText(KIVUIString("new"));
+  edit_box.SendNotify(kKIVNotifier_IntermediateChanged);
+  EXPECT_TRUE(edit_box.IsVisible());
+  edit_box.Activate(false);
+  EXPECT_EQ(TakeNotes(), "new:Entry");
+  EXPECT_FALSE(edit_box.IsVisible());
+
+  ClickOn("a");
+  Wait(1);
+  entries_->Destroy(E("a"));
+  TakeNotes();
+  edit_box.SendNotify(kKIVNotifier_UserChanged);
+  EXPECT_EQ(TakeNotes(), "");
+  EXPECT_FALSE(edit_box.IsVisible());
+}
+
+TEST_F(TreeListTest, AnEntryAndItsItemForgetEachOther) {
+  Build("a b");
+  const auto new_item = [&] {
+    return Inner().GetDialog()->CreateItem(0, kKIVItemType_User, {0, 0, 9, 9}, nullptr, nullptr, 0);
+  };
+  entries_->SetText(E("b"), "");
+  KIVItem* item = new_item();
+  Model("b").SetEntryItem(item);
+  EXPECT_EQ(item->BoundsRect(), (NRect{22, 27, 72, 36}));
+  item->Destroy();
+  EXPECT_EQ(Model("b").GetEntryItem(), nullptr);
+
+  item = new_item();
+  entries_->ExpandHierarchy(E("a"), false);
+  Model("a").SetEntryItem(item);
+  EXPECT_FALSE(item->IsVisible());
+  entries_->Destroy(E("a"));
+  EXPECT_EQ(item->GetEntry(), nullptr);
+}
+
+TEST_F(TreeListTest, ALevelFilledFromAResourceStaysInTheTree) {
+  Build("A ( old )");
+  HandleListResources([&](void* level) {
+    entries_->SetText(lists_->InsertEntry(static_cast<KIVHierarchyListRef>(level), 0), "new");
+  });
+  lists_->SetMenuID(Below("A"), client_, kListResourceID, nullptr);
+  EXPECT_EQ(Walk(lists_->IndexExpandedEntry), "A new");
+  EXPECT_EQ(lists_->GetParentEntry(Below("A")), E("A"));
+  EXPECT_EQ(lists_->GetItem(Below("A")), box_);
+}
+
+TEST_F(TreeListTest, OnlyATruncatedTextGetsAPopupDisplayWhoseClickSelects) {
+  Build("short much-too-long-for-it");
+  Paint();
+  HoverAndClickDisplay({40, 10});
+  HoverAndClickDisplay({40, 21});
+  EXPECT_EQ(Selected(), "");
+  HoverAndClickDisplay({40, 30});
+  EXPECT_EQ(Selected(), "much-too-long-for-it");
+  EXPECT_EQ(TakeNotes(), "much-too-long-for-it:Intermediate much-too-long-for-it:User");
+}
+
+TEST_F(TreeListTest, AClientMayDestroyAnAncestorFromAnyProcedure) {
+  static const auto destroy = [] { self_->entries_->Destroy(self_->E("A")); };
+  const std::function<void()> cases[] = {
+      [&] {
+        lists_->SetNotifyProc(Below("B"), [](auto, auto) { destroy(); });
+        ClickOn("b");
+      },
+      [&] {
+        lists_->SetDrawProc(Below("A"), [](auto, auto) { destroy(); });
+        Paint();
+      },
+      [&] {
+        lists_->SetDestroyProc(Below("B"), [](auto) { destroy(); });
+        entries_->CreateChildList(E("B"));
+      },
+      [&] {
+        lists_->SetTrackProc(Below("B"), [](auto entry, auto tracker) {
+          destroy();
+          return self_->entries_->DefaultTrack(entry, tracker);
+        });
+        ClickOn("b");
+      }};
+  for (const auto& run : cases) {
+    Build("A ( B ( b c ) d )");
+    run();
+    EXPECT_EQ(lists_->NumberOfEntries(root_), 0);
+  }
+}
+
+TEST_F(TreeListTest, TheBoxWorksWithoutAScrollBarAndAnEditBox) {
+  box_ = NewBoxWithoutPlatformParts(kKIVItemType_HierarchyListBox);
+  root_ = items_->GetHierarchyList(box_);
+  EXPECT_EQ(items_->GetChildItem(box_, 3), nullptr);
+  items_->SetItemStyle(box_, kKIVListStyle_EditableText);
+  lists_->SetEntryHeight(root_, 20);
+  const KIVRect text = {2, 0, 18, 20};
+  lists_->SetEntryTextRect(root_, &text);
+  Build("a b");
+  ClickOn("b", kKIVModifier_None, 10);
+  Wait(1);
+  EXPECT_EQ(Selected(), "b");
+  EXPECT_FALSE(gEntryTextEditBox);
+}
+
+}  // namespace
