@@ -74,7 +74,8 @@ class KIVRowList : public Trellis::Verifiable, public ZEL::Destroyable {
 
   // Selection. An entry reports its change here, with null when it has been deselected.
   virtual void SelectEntry(KIVRow* entry) = 0;
-  void MakeCurrentEntry(KIVRow*) {}
+  // For the list behind a platform's menu, which shows its current entry.
+  virtual void MakeCurrentEntry(KIVRow*) {}
   void ActivateEntry(KIVRow* entry) { active_ = entry; }
   KIVRow* GetActiveEntry() const { return active_.get(); }
   // The active entry of the deepest expanded level that has one.

@@ -1,5 +1,5 @@
 // Lists without windows: the rows in view are drawn, in the inner item's coordinates, entries keep
-// their texts and can be removed, and a menu is a plain list.
+// their texts and can be removed, and a menu's current entry is its active one.
 
 #include "source/common/dialogs/ObjectWalk.h"
 #include "source/common/lists/KIVHierarchyList.h"
@@ -22,6 +22,13 @@ void DrawEntriesInView(List& list, KIVDrawer& drawer) {
   });
 }
 
+class WindowlessMenuList : public KIVMenuList {
+ public:
+  using KIVMenuList::KIVMenuList;
+
+  void MakeCurrentEntry(KIVRow* entry) override { ActivateEntry(entry); }
+};
+
 }  // namespace
 
 void KIVList::Draw(KIVDrawer& drawer) {
@@ -43,7 +50,7 @@ void KIVEntry::SetText(const KIVUIString& text) { text_ = text; }
 void KIVEntry::EntryEditBoxDoModal() {}
 
 ZEL::Owned<KIVMenuList> KIVMenuList::Create(KIVItem* item) {
-  return ZEL::MakeOwned<KIVMenuList>(item);
+  return ZEL::MakeOwned<WindowlessMenuList>(item);
 }
 
 void KIVHierarchyList::Draw(KIVDrawer& drawer) { DrawEntriesInView(*this, drawer); }
