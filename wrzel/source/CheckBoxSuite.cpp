@@ -22,15 +22,15 @@ struct CheckBoxProcs : LabelledControlProcs<ZELCheckBoxRef> {
   }
 };
 
+// clang-format off
 template <class Table>
-consteval Table Procs(){
-    // clang-format off
+consteval Table Procs() {
   TRELLIS_BEGIN_TABLE(Table, CheckBoxProcs)
   TRELLIS_SLOT(UpCast) TRELLIS_SLOT(DownCast) TRELLIS_SLOT(Create) TRELLIS_SLOT(Destroy)
   TRELLIS_SLOT(SetButtonStyle) TRELLIS_SLOT(SetSelected) TRELLIS_SLOT(GetSelected)
   TRELLIS_END_TABLE
-    // clang-format on
 }
+// clang-format on
 
 Trellis::SuiteProvider sVersion2(kZELCheckBoxSuite, 2, Procs<ZELCheckBoxSuite2>());
 Trellis::SuiteProvider sVersion3(kZELCheckBoxSuite, 3, Procs<ZELCheckBoxSuite3>());

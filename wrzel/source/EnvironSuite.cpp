@@ -11,14 +11,13 @@ struct EnvironProcs {
   }
 };
 
+// clang-format off
 template <class Table>
-consteval Table Procs(){
-    // clang-format off
+consteval Table Procs() {
   TRELLIS_BEGIN_TABLE(Table, EnvironProcs)
   TRELLIS_SLOT(GetVersion)
   TRELLIS_END_TABLE
-    // clang-format on
-}
+}  // clang-format on
 
 Trellis::SuiteProvider sVersion1(kZELEnvironSuite, 1, Procs<ZELEnvironSuite1>());
 

@@ -78,9 +78,9 @@ struct EventProcs {
   }
 };
 
+// clang-format off
 template <class Table>
-consteval Table Procs(){
-    // clang-format off
+consteval Table Procs() {
   TRELLIS_BEGIN_TABLE(Table, EventProcs)
   TRELLIS_SLOT(SetPropagate) TRELLIS_SLOT(GetZELEvent) TRELLIS_SLOT(GetEventTarget)
   TRELLIS_SLOT(GetUserData) TRELLIS_SLOT(GetClickCount) TRELLIS_SLOT(GetCursorPosition)
@@ -89,8 +89,7 @@ consteval Table Procs(){
   TRELLIS_SLOT(GetImageHandleForDrawing) TRELLIS_SLOT(GetListEventRowID)
   TRELLIS_SLOT(GetListEventColumnID)
   TRELLIS_END_TABLE
-    // clang-format on
-}
+}  // clang-format on
 
 Trellis::SuiteProvider sVersion1(kZELEventSuite, 1, Procs<ZELEventTranslatorSuite1>());
 Trellis::SuiteProvider sVersion2(kZELEventSuite, 2, Procs<ZELEventTranslatorSuite2>());

@@ -15,14 +15,13 @@ struct IDProcs {
   }
 };
 
+// clang-format off
 template <class Table>
-consteval Table Procs(){
-    // clang-format off
+consteval Table Procs() {
   TRELLIS_BEGIN_TABLE(Table, IDProcs)
   TRELLIS_SLOT(Create) TRELLIS_SLOT(Destroy)
   TRELLIS_END_TABLE
-    // clang-format on
-}
+}  // clang-format on
 
 Trellis::SuiteProvider sVersion1(kZELIDSuite, 1, Procs<ZELIDSuite1>());
 

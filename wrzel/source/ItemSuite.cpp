@@ -88,9 +88,9 @@ struct ItemProcs : CastProcs<ZELItemRef, ZELVisualObjectRef> {
   }
 };
 
+// clang-format off
 template <class Table>
-consteval Table Procs(){
-    // clang-format off
+consteval Table Procs() {
   TRELLIS_BEGIN_TABLE(Table, ItemProcs)
   TRELLIS_SLOT(UpCast) TRELLIS_SLOT(DownCast) TRELLIS_SLOT(GetIDConstants)
   TRELLIS_SLOT(ChangeParent) TRELLIS_SLOT(CallDefaultHandler) TRELLIS_SLOT(SetEventHandler)
@@ -99,8 +99,8 @@ consteval Table Procs(){
   TRELLIS_SLOT(GetChildCount) TRELLIS_SLOT(GetNthChild) TRELLIS_SLOT(AddQtagAttribute)
   TRELLIS_SLOT(SetAccessibilityInformation) TRELLIS_SLOT(ClearAccessibilityInformation)
   TRELLIS_END_TABLE
-    // clang-format on
 }
+// clang-format on
 
 Trellis::SuiteProvider sVersion2(kZELItemSuite, 2, Procs<ZELItemSuite2>());
 Trellis::SuiteProvider sVersion3(kZELItemSuite, 3, Procs<ZELItemSuite3>());

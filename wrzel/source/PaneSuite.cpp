@@ -17,15 +17,14 @@ struct PaneProcs : ControlProcs<ZELPaneRef> {
   }
 };
 
+// clang-format off
 template <class Table>
-consteval Table Procs(){
-    // clang-format off
+consteval Table Procs() {
   TRELLIS_BEGIN_TABLE(Table, PaneProcs)
   TRELLIS_SLOT(UpCast) TRELLIS_SLOT(DownCast) TRELLIS_SLOT(CreateInPlatformWindow)
   TRELLIS_SLOT(CreateInPane) TRELLIS_SLOT(Destroy)
   TRELLIS_END_TABLE
-    // clang-format on
-}
+}  // clang-format on
 
 Trellis::SuiteProvider sVersion2(kZELPaneSuite, 2, Procs<ZELPaneSuite2>());
 

@@ -7,14 +7,13 @@ namespace {
 
 struct PushButtonProcs : LabelledControlProcs<ZELPushButtonRef> {};
 
+// clang-format off
 template <class Table>
-consteval Table Procs(){
-    // clang-format off
+consteval Table Procs() {
   TRELLIS_BEGIN_TABLE(Table, PushButtonProcs)
   TRELLIS_SLOT(UpCast) TRELLIS_SLOT(DownCast) TRELLIS_SLOT(Create) TRELLIS_SLOT(Destroy)
   TRELLIS_END_TABLE
-    // clang-format on
-}
+}  // clang-format on
 
 Trellis::SuiteProvider sVersion2(kZELPushButtonSuite, 2, Procs<ZELPushButtonSuite2>());
 

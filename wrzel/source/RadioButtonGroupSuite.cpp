@@ -73,17 +73,16 @@ struct RadioButtonGroupProcs {
   }
 };
 
+// clang-format off
 template <class Table>
-consteval Table Procs(){
-    // clang-format off
+consteval Table Procs() {
   TRELLIS_BEGIN_TABLE(Table, RadioButtonGroupProcs)
   TRELLIS_SLOT(Create) TRELLIS_SLOT(Destroy) TRELLIS_SLOT(AddToGroup) TRELLIS_SLOT(DeselectOthers)
   TRELLIS_SLOT(Enable) TRELLIS_SLOT(RemoveFromGroup) TRELLIS_SLOT(SetSelected)
   TRELLIS_SLOT(SetVisibility) TRELLIS_SLOT(GetGroupSize) TRELLIS_SLOT(GetSelected)
   TRELLIS_SLOT(IsEnabled) TRELLIS_SLOT(IsVisible)
   TRELLIS_END_TABLE
-    // clang-format on
-}
+}  // clang-format on
 
 Trellis::SuiteProvider sVersion1(kZELRadioButtonGroupSuite, 1, Procs<ZELRadioButtonGroupSuite1>());
 

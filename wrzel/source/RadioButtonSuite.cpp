@@ -15,15 +15,14 @@ struct RadioButtonProcs : LabelledControlProcs<ZELRadioButtonRef> {
   }
 };
 
+// clang-format off
 template <class Table>
-consteval Table Procs(){
-    // clang-format off
+consteval Table Procs() {
   TRELLIS_BEGIN_TABLE(Table, RadioButtonProcs)
   TRELLIS_SLOT(UpCast) TRELLIS_SLOT(DownCast) TRELLIS_SLOT(Create) TRELLIS_SLOT(Destroy)
   TRELLIS_SLOT(SetSelected) TRELLIS_SLOT(GetSelected)
   TRELLIS_END_TABLE
-    // clang-format on
-}
+}  // clang-format on
 
 Trellis::SuiteProvider sVersion2(kZELRadioButtonSuite, 2, Procs<ZELRadioButtonSuite2>());
 

@@ -69,8 +69,8 @@ ZELErr Set(Ref ref, Setter setter, Values... values) noexcept {
 
 // A procedure that gives the result of one member function...
 template <class Ref, class Getter, class Out>
-requires std::is_invocable_v < Getter, ClassOf<Ref>
-& > ZELErr Get(Ref ref, Getter getter, Out* out) noexcept {
+requires(std::is_invocable_v<Getter, ClassOf<Ref>&>) ZELErr Get(Ref ref, Getter getter, Out* out)
+noexcept {
   return Call(ref, {out}, [&](auto& target) { *out = std::invoke(getter, target); });
 }
 

@@ -159,9 +159,9 @@ struct VersionProcs {
   }
 };
 
+// clang-format off
 template <class Table>
-consteval Table Procs(){
-    // clang-format off
+consteval Table Procs() {
   TRELLIS_BEGIN_TABLE(Table, VersionProcs)
   TRELLIS_SLOT(Create) TRELLIS_SLOT(CreateFromNumbers) TRELLIS_SLOT(CreateFromStrings)
   TRELLIS_SLOT(SetMajor) TRELLIS_SLOT(SetMinorHigh) TRELLIS_SLOT(SetMinorLow)
@@ -174,8 +174,7 @@ consteval Table Procs(){
   TRELLIS_SLOT(GetFullReleaseVersion) TRELLIS_SLOT(GetCompactVersionString)
   TRELLIS_SLOT(GetLongVersionString)
   TRELLIS_END_TABLE
-    // clang-format on
-}
+}  // clang-format on
 
 Trellis::SuiteProvider sVersion2(kZELVersionSuite, 2, Procs<ZELVersionSuite2>());
 

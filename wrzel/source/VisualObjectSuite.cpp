@@ -72,17 +72,16 @@ struct VisualObjectProcs {
   }
 };
 
+// clang-format off
 template <class Table>
-consteval Table Procs(){
-    // clang-format off
+consteval Table Procs() {
   TRELLIS_BEGIN_TABLE(Table, VisualObjectProcs)
   TRELLIS_SLOT(GetIDConstants) TRELLIS_SLOT(SetRect) TRELLIS_SLOT(SetText) TRELLIS_SLOT(SetFont)
   TRELLIS_SLOT(SetVisibility) TRELLIS_SLOT(GetRect) TRELLIS_SLOT(HasRect)
   TRELLIS_SLOT(GetTextBufferLength) TRELLIS_SLOT(GetText) TRELLIS_SLOT(HasText)
   TRELLIS_SLOT(IsVisible)
   TRELLIS_END_TABLE
-    // clang-format on
-}
+}  // clang-format on
 
 Trellis::SuiteProvider sVersion1(kZELVisualObjectSuite, 1, Procs<ZELVisualObjectSuite1>());
 

@@ -76,9 +76,9 @@ struct WindowProcs : CastProcs<ZELWindowRef, ZELVisualObjectRef> {
   }
 };
 
+// clang-format off
 template <class Table>
-consteval Table Procs(){
-    // clang-format off
+consteval Table Procs() {
   TRELLIS_BEGIN_TABLE(Table, WindowProcs)
   TRELLIS_SLOT(UpCast) TRELLIS_SLOT(DownCast) TRELLIS_SLOT(GetIDConstants) TRELLIS_SLOT(Create)
   TRELLIS_SLOT(Destroy) TRELLIS_SLOT(SetTitle) TRELLIS_SLOT(MainPane) TRELLIS_SLOT(SetMinHeight)
@@ -86,8 +86,7 @@ consteval Table Procs(){
   TRELLIS_SLOT(GetUseAutomaticFocusChain) TRELLIS_SLOT(SetUseAutomaticFocusChain)
   TRELLIS_SLOT(GetCurrentFocusItem) TRELLIS_SLOT(Create_Deprecated)
   TRELLIS_END_TABLE
-    // clang-format on
-}
+}  // clang-format on
 
 Trellis::SuiteProvider sVersion2(kZELWindowSuite, 2, Procs<ZELWindowSuite2>());
 Trellis::SuiteProvider sVersion3(kZELWindowSuite, 3, Procs<ZELWindowSuite3>());
