@@ -288,6 +288,24 @@ TEST_F(MultiColumnListViewTest, ADrawProcedureIsAskedOnlyForTheRowsInSight) {
   painter_ = [](auto...) {};
 }
 
+TEST_F(MultiColumnListViewTest, ItsWindowMayBeDestroyedWhileTheUserTypesAhead) {
+  Click(PointOnRow(FillAndShow(), "1"));
+  Type("a");
+  ASSERT_NE(FindWidget(nullptr, GTK_TYPE_ENTRY), nullptr);
+  DestroyWindow(window_);
+  EXPECT_EQ(FindWidget(nullptr, GTK_TYPE_ENTRY), nullptr);
+}
+
+TEST_F(MultiColumnListViewTest, ACustomDrawnColumnIsFilledAgainAfterARebuild) {
+  const uint32_t drawn = AddColumn(kZELColumnKind_CustomDrawn);
+  GtkWidget* shown = ShowWindow();
+  painter_ = [&](auto...) { g_object_set_data(G_OBJECT(shown), kZELCurrentPixbufKey, red_); };
+  EXPECT_OK(tables_->SetCustomDrawHandler(table_, drawn, Paint, &painter_));
+  AddColumn();
+  AddRow();
+  EXPECT_EQ(CountPixels(shown, kRed), kIconSide * kIconSide);
+}
+
 // Every kind of callback, with every kind of damage that it can do.
 enum class From { kClick, kPageDown, kScroll, kHeaderSort, kProgramSort, kDraw };
 enum class Damage { kDestroyTable, kDestroyWindow, kDeleteRows, kDeleteColumn };
@@ -334,11 +352,11 @@ TEST_P(TableDamageTest, IsSurvived) {
   const size_t widgets = LiveWidgetCount();
   for (const Damage damage : {Damage::kDestroyTable, Damage::kDestroyWindow, Damage::kDeleteRows,
                               Damage::kDeleteColumn}) {
-    // GDK itself leaks a surface when a window is destroyed while it is being painted.
-    if (GetParam() == From::kDraw && damage == Damage::kDestroyWindow) continue;
     SCOPED_TRACE(static_cast<int>(damage));
     window_ = NewWindow(window_ids_.kStyle_DocumentWindow, u"Test");
     table_ = Read(tables_->Create, MainPane(window_), &kBounds, 0);
+    const WRZELRect below{10, 200, 200, 230};
+    Read(NEWEST(ZELPushButtonSuite)->Create, MainPane(window_), &below, W(u"Next to be painted"));
     FillAndShow();
     AddColumn(kZELColumnKind_CustomDrawn);
     for (int i = 0; i < 30; ++i) AddRow();

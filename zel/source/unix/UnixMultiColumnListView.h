@@ -122,6 +122,7 @@ class UnixMultiColumnListView final : public MultiColumnListViewImp, public Unix
   static gint S_SortHandler(GtkTreeModel* store, GtkTreeIter* a, GtkTreeIter* b, gpointer column);
   gint Do_SortHandler(uint32_t column, uint32_t row_a, uint32_t row_b);
   bool Do_expose_event();
+  void DrawCellsInSight();
   std::vector<uint32_t> RowsInSight(const ColumnData& column) const;
   void DrawCell(uint32_t row, uint32_t column);
 
@@ -155,6 +156,7 @@ class UnixMultiColumnListView final : public MultiColumnListViewImp, public Unix
   mutable std::optional<std::set<uint32_t>> selected_rows_;
 
   WidgetShelter shelter_;
+  MainLoopSource pending_draw_;
   bool in_sort_handler_ = false;
 };
 

@@ -82,9 +82,21 @@ void UnixMultiColumnListView::SetCustomDrawHandler(uint32_t column,
   data->draw_user_data = user_data;
 }
 
+// The handlers are called once this paint is over, and their pictures bring on the next. In the
+// middle of it GTK is walking the pane's children, any of which a handler may destroy.
 bool UnixMultiColumnListView::Do_expose_event() {
-  if (!Initialize()) return false;
-  const WidgetShelter::Callback callback(shelter_);
+  if (!Initialize() || std::ranges::none_of(columns_, &ColumnData::IsCustomDrawn)) return false;
+  const auto draw = [this] {
+    DrawCellsInSight();
+    return false;
+  };
+  pending_draw_ = MainLoopSource::Idle(draw, G_PRIORITY_HIGH);
+  return false;
+}
+
+void UnixMultiColumnListView::DrawCellsInSight() {
+  if (!IsBuilt()) return;
+  const InUse keep(GetItem());
 
   // Listed beforehand, by row and then by column, because a handler may change the table.
   std::set<std::pair<uint32_t, uint32_t>> cells;
@@ -93,7 +105,6 @@ bool UnixMultiColumnListView::Do_expose_event() {
     for (const uint32_t row : RowsInSight(column)) cells.emplace(row, column.id);
   }
   for (const auto& [row, column] : cells) DrawCell(row, column);
-  return IsDestroyed();
 }
 
 // An estimate that takes the scroll range to stand for rows of one height.
