@@ -2,6 +2,7 @@
 
 #include "kiv/ZELImageSuite.h"
 #include "kiv/ZELPicturePushButtonSuite.h"
+#include "kiv/ZELPopupListSuite.h"
 #include "kiv/ZELSliderSuite.h"
 #include "kiv/ZELTabGroupSuite.h"
 #include "kiv/ZELTabSuite.h"
@@ -118,13 +119,29 @@ TEST_P(DestructionTest, ANumberBeingRefused) {
 }
 
 TEST_P(DestructionTest, ASlider) {
-  DestroyFromEach(
-      {kZELEvent_ValueChanging, kZELEvent_Commit},
-      [&] { Read(NEWEST(ZELSliderSuite)->Create, pane_, &kBounds, 0, 0, 100, 0, 0); },
-      [] {
-        GtkWidget* scale = FindWidget(nullptr, GTK_TYPE_SCALE);
-        Drag(PointIn(scale, 5, 25), PointIn(scale, 100, 25));
-      });
+  const auto build = [&] {
+    Read(NEWEST(ZELSliderSuite)->Create, pane_, &kBounds, 0, 0, 100, 0, 0);
+  };
+  const auto at = [](int x) { return PointIn(FindWidget(nullptr, GTK_TYPE_SCALE), x, 25); };
+  const Events events{kZELEvent_ValueChanging, kZELEvent_Commit};
+  DestroyFromEach(events, build, [&] { Drag(at(5), at(100)); });
+  window_ = NewWindow(window_ids_.kStyle_DocumentWindow, u"Test");
+  DestroyFromEach(events, build, [&] { Click(at(100)); });
+  window_ = NewWindow(window_ids_.kStyle_DocumentWindow, u"Test");
+  DestroyFromEach({kZELEvent_ValueChanging}, build, [] { PressKey(GDK_End); });
+}
+
+// A grab takes the pointer from the button while GTK is walking the pane's children.
+TEST_P(DestructionTest, AButtonThatLosesThePointerToAPopup) {
+  const auto build = [&] {
+    Read(NEWEST(ZELPopupListSuite)->Create, pane_, &kField, W(u""));
+    NewButton(pane_, u"Hovered");
+    NewButton(pane_, u"Next");
+  };
+  DestroyFromEach({kZELEvent_MouseLeave}, build, [] {
+    MovePointer(CenterOf(FindButton(nullptr, "Hovered")));
+    PressKey(GDK_Down);
+  });
 }
 
 TEST_P(DestructionTest, ATabGroup) {

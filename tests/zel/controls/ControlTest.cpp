@@ -15,6 +15,7 @@
 #include "zel/source/common/TextControl.h"
 #include "zel/source/common/Window.h"
 #include "zel/source/unix/UnixItem.h"
+#include "zel/source/unix/UnixWindow.h"
 
 namespace ZEL {
 namespace {
@@ -106,11 +107,12 @@ TEST_F(ControlTest, ASuspendedFieldCommitsNothingWhenTheFocusLeaves) {
   field->SetListener(kEvent_Commit, [&](EventInfo&) { ++commits; });
   Show();
   Type("a");
-  field->GetPlatformItem()->SuspendFocus();
+  auto& platform = static_cast<UnixWindow&>(*window_->GetImplementor());
+  platform.SuspendResumeFocus(true);
   Click(other->GetWindowRef());
   EXPECT_EQ(commits, 0);
-  field->GetPlatformItem()->ResumeFocus();
-  Click(field->GetWindowRef());
+  platform.SuspendResumeFocus(false);
+  EXPECT_TRUE(gtk_widget_is_focus(field->GetWindowRef()));
   Click(other->GetWindowRef());
   EXPECT_EQ(commits, 1);
 }

@@ -37,15 +37,28 @@ class UnixScrollingView : public ScrollingViewImp, public UnixColoredArea {
   }
 
   void GetRect(const ID& id, NRect& rect) const override {
-    const bool view = id == ScrollingView::kRect_ViewBounds;
-    UnixItem::GetRect(view ? Item::kRect_BoundsInParent : id, rect);
-    if (view) rect = AtOrigin(rect);
+    if (id == ScrollingView::kRect_ViewBounds) {
+      rect = ViewBounds();
+    } else {
+      UnixItem::GetRect(id, rect);
+    }
+  }
+
+  NRect ViewBounds() const {
+    NRect bounds{};
+    UnixItem::GetRect(Item::kRect_BoundsInParent, bounds);
+    return AtOrigin(bounds);
   }
 
   void SetRect(const ID&, const NRect&) override {}
   void SetPageSize(int32_t, int32_t) override {}
   void SetScrollPosition(int32_t, int32_t) override {}
   void GetScrollPosition(int32_t&, int32_t&) const override {}
+
+  // There are no scroll bars to ask or to move.
+  int GetTrackPosition(int /*bar*/) const { return 0; }
+  int GetVisibleAmount(int /*bar*/) const { return 0; }
+  void Scroll(int /*horizontal*/, int /*vertical*/) {}
 
  private:
   void SendDestroyEvent() override {}

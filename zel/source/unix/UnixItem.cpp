@@ -43,6 +43,13 @@ void CheckHasRoom(GtkWidget* container, GtkWidget* widget) {
 
 NPoint TopLeft(const NRect& rect) { return {rect.left, rect.top}; }
 
+bool SendAtOnce(UnixItem& sender, uint32_t event) {
+  // The target is not always on the event's way, which would keep it.
+  const Held<Item> target(sender.GetEventTarget());
+  EventInfo info(event, target.get());
+  return sender.DispatchEvent(info);
+}
+
 }  // namespace
 
 UnixItem::~UnixItem() {
@@ -51,6 +58,7 @@ UnixItem::~UnixItem() {
 }
 
 void UnixItem::Teardown() {
+  posted_events_.clear();
   IgnoringErrors([this] { SendDestroyEvent(); });
   destroyed_ = true;
   DisconnectAllSignals();
@@ -117,10 +125,27 @@ bool UnixItem::DispatchEvent(EventInfo& info) {
 }
 
 bool UnixItem::SendEvent(uint32_t event) {
-  // The target is not always on the event's way, which would keep it.
-  const Held<Item> target(GetEventTarget());
-  EventInfo info(event, target.get());
-  return DispatchEvent(info);
+  const InUse keep(GetItem());
+  SendPostedEvents();
+  return SendAtOnce(*this, event);
+}
+
+void UnixItem::PostEvent(uint32_t event) {
+  posted_events_.push_back(event);
+  const auto send = [this] {
+    const InUse keep(GetItem());
+    SendPostedEvents();
+    return false;
+  };
+  posting_ = MainLoopSource::Idle(send, G_PRIORITY_HIGH);
+}
+
+void UnixItem::SendPostedEvents() {
+  while (!posted_events_.empty()) {
+    const uint32_t event = posted_events_.front();
+    posted_events_.pop_front();
+    IgnoringErrors([&] { SendAtOnce(*this, event); });
+  }
 }
 
 void UnixItem::CallDefaultHandler(const EventInfo&) {

@@ -41,6 +41,9 @@ class UnixItem : public virtual ItemImp {
   bool DispatchEvent(EventInfo& info);
   // The same for an event without payload, in the event target's name.
   bool SendEvent(uint32_t event);
+  // For a signal after which GTK goes on using what a client may destroy. The event is sent once
+  // GTK has returned to the main loop, ahead of any further input or event of this control.
+  void PostEvent(uint32_t event);
   // The same as on the control.
   uint32_t SetEventHandler(uint32_t event, const EventHandler& handler) {
     return GetItem()->SetEventHandler(event, handler);
@@ -132,10 +135,11 @@ class UnixItem : public virtual ItemImp {
 
   // The handlers of a GtkButton's signals of the same names.
   virtual void Do_clicked() { SendEvent(kEvent_Commit); }
-  virtual void Do_enter() { SendEvent(kEvent_MouseEnter); }
-  virtual void Do_leave() { SendEvent(kEvent_MouseLeave); }
   virtual void Do_pressed() { SendEvent(kEvent_ButtonDown); }
   virtual void Do_released() { SendEvent(kEvent_ButtonUp); }
+  // A grab or a change of sensitivity emits these in the middle of a walk over a pane's children.
+  virtual void Do_enter() { PostEvent(kEvent_MouseEnter); }
+  virtual void Do_leave() { PostEvent(kEvent_MouseLeave); }
 
   // The steps of Teardown that a control may replace. Release ends what it has besides the widget.
   virtual void SendDestroyEvent() { SendEvent(kEvent_Destroy); }
@@ -144,6 +148,7 @@ class UnixItem : public virtual ItemImp {
  private:
   NPoint GetScreenOrigin() const;
   void RemoveObjectData();
+  void SendPostedEvents();
 
   UnixItem* parent_;
   Weak<Item> event_target_;
@@ -151,6 +156,8 @@ class UnixItem : public virtual ItemImp {
   NPoint position_{};
   std::list<SignalConnection> connections_;
   std::map<std::string, std::wstring> custom_properties_;
+  std::list<uint32_t> posted_events_;
+  MainLoopSource posting_;
   bool destroyed_ = false;
 };
 

@@ -73,7 +73,7 @@ class UnixPicturePushButton : public UnixPicture, public PicturePushButtonImp {
     clicked_ = &ConnectSignal(button, "clicked", &UnixPicturePushButton::Do_clicked);
     ConnectSignal(button, "enter", &UnixPicturePushButton::Do_enter);
     ConnectSignal(button, "leave", &UnixPicturePushButton::Do_leave);
-    ConnectSignalAfter(button, "expose-event", &UnixPicturePushButton::DrawFocusRing);
+    ConnectSignalAfter(button, "expose-event", &UnixPicturePushButton::Do_expose);
   }
 
   void SetCurrentImageState(uint32_t state) override {
@@ -113,16 +113,8 @@ class UnixPicturePushButton : public UnixPicture, public PicturePushButtonImp {
     UnixItem::Do_clicked();
   }
 
-  bool DrawFocusRing(GdkEventExpose* expose) {
-    if (!gtk_widget_has_focus(Control())) return false;
-    const ObjectRef<GdkGC> gc(gdk_gc_new(expose->window));
-    gdk_gc_set_line_attributes(gc.get(), 0, GDK_LINE_ON_OFF_DASH, GDK_CAP_ROUND, GDK_JOIN_ROUND);
-    gint8 dots[] = {1, 1};
-    gdk_gc_set_dashes(gc.get(), 0, dots, std::size(dots));
-    const GdkRectangle& area = expose->area;
-    gdk_draw_rectangle(expose->window, gc.get(), false, area.x + kFocusRingInset,
-                       area.y + kFocusRingInset, area.width - 2 * kFocusRingInset,
-                       area.height - 2 * kFocusRingInset);
+  bool Do_expose(GdkEventExpose* expose) {
+    if (gtk_widget_has_focus(Control())) DrawFocusRing(*expose, kFocusRingInset);
     return false;
   }
 

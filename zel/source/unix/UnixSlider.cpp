@@ -19,11 +19,6 @@ void ShortenThumbOnce(GtkWidget* scale) {
                        kThumbLength, G_PARAM_READABLE));
 }
 
-void ReleaseWhenIdle(gpointer object) {
-  g_idle_add_full(
-      G_PRIORITY_HIGH, [](gpointer) -> gboolean { return false; }, object, g_object_unref);
-}
-
 // A GtkScale that draws no value.
 class UnixSlider : public SliderImp, public UnixItem {
  public:
@@ -81,15 +76,15 @@ class UnixSlider : public SliderImp, public UnixItem {
       gtk_range_set_increments(Range(), Step(), kStepsInAPage * Step());
       gtk_range_set_value(Range(), wanted);
     }
-    if (gtk_range_get_value(Range()) != wanted) Do_value_changed();
-  }
-
-  void Do_value_changed() {
-    ObjectRef<GtkAdjustment> adjustment = Retain(gtk_range_get_adjustment(Range()));
+    if (gtk_range_get_value(Range()) == wanted) return;
     value_ = gtk_range_get_value(Range());
     IgnoringErrors([this] { SendEvent(kEvent_ValueChanging); });
-    // GTK goes on using the adjustment, to which only the scale had a reference.
-    if (IsDestroyed()) ReleaseWhenIdle(adjustment.release());
+  }
+
+  // GTK goes on using the adjustment, which a destroyed scale no longer has.
+  void Do_value_changed() {
+    value_ = gtk_range_get_value(Range());
+    PostEvent(kEvent_ValueChanging);
   }
 
   bool Do_button_up() {

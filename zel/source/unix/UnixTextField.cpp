@@ -79,10 +79,6 @@ bool UnixTextField::Do_focus_out_event() {
   return IsDestroyed();
 }
 
-bool UnixTextField::IsReturn(const GdkEventKey& key) {
-  return key.keyval == GDK_Return || key.keyval == GDK_KP_Enter;
-}
-
 bool UnixTextField::IsUpOrDown(const GdkEventKey& key) {
   return key.keyval == GDK_Up || key.keyval == GDK_Down;
 }

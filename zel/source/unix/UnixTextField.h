@@ -31,7 +31,6 @@ class UnixTextField : public UnixTextControl {
   virtual void OnReturn(bool valid) = 0;
   void ActivateDefault();
 
-  static bool IsReturn(const GdkEventKey& key);
   static bool IsUpOrDown(const GdkEventKey& key);
 
   const bool read_only_;

@@ -1,5 +1,7 @@
 #include "zel/source/unix/UnixUtilities.h"
 
+#include <gdk/gdkkeysyms.h>
+
 #include <algorithm>
 
 #include "zel/source/unix/GLibHolders.h"
@@ -48,6 +50,20 @@ GtkWidget* iterate_container_for_label(GtkWidget* container) {
 void RequestSize(GtkWidget* widget, const NRect& bounds) {
   gtk_widget_set_size_request(widget, std::clamp(Width(bounds), 0, kMaxWidgetExtent),
                               std::clamp(Height(bounds), 0, kMaxWidgetExtent));
+}
+
+bool IsReturn(const GdkEventKey& key) {
+  return key.keyval == GDK_Return || key.keyval == GDK_KP_Enter;
+}
+
+void DrawFocusRing(const GdkEventExpose& expose, int inset) {
+  const ObjectRef<GdkGC> gc(gdk_gc_new(expose.window));
+  gdk_gc_set_line_attributes(gc.get(), 0, GDK_LINE_ON_OFF_DASH, GDK_CAP_ROUND, GDK_JOIN_ROUND);
+  gint8 dots[] = {1, 1};
+  gdk_gc_set_dashes(gc.get(), 0, dots, std::size(dots));
+  const GdkRectangle& area = expose.area;
+  gdk_draw_rectangle(expose.window, gc.get(), /*filled=*/false, area.x + inset, area.y + inset,
+                     area.width - 2 * inset, area.height - 2 * inset);
 }
 
 GtkWidget* util_SetLastLabel(GtkWidget* label) {

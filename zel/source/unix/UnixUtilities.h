@@ -25,6 +25,12 @@ GtkWidget* iterate_container_for_label(GtkWidget* container);
 // Asks for the size of `bounds`, cut to what GTK accepts.
 void RequestSize(GtkWidget* widget, const NRect& bounds);
 
+// Return or the keypad's Enter.
+bool IsReturn(const GdkEventKey& key);
+
+// Marks the focus with a dotted line, `inset` pixels inside the exposed area.
+void DrawFocusRing(const GdkEventExpose& expose, int inset);
+
 // A static text labels, for assistive technology, an editable control made right after it. This
 // remembers the text's label, or forgets it when given null, and returns the one before.
 GtkWidget* util_SetLastLabel(GtkWidget* label);

@@ -23,6 +23,7 @@ namespace {
 
 constexpr int kDefaultMaxHeight = 200;
 constexpr int kPopupFrameHeight = 4;
+constexpr int kFocusRingInset = 1;
 
 // One of the owner's callbacks. An empty one answers false, 0 or null.
 template <class Function>
@@ -58,7 +59,6 @@ GtkWidget* NewSunkenFrame(GtkWidget* parent) {
   return frame;
 }
 
-bool IsReturn(guint key) { return key == GDK_Return || key == GDK_KP_Enter; }
 bool IsTab(guint key) { return key == GDK_Tab || key == GDK_KP_Tab || key == GDK_ISO_Left_Tab; }
 
 }  // namespace
@@ -275,7 +275,7 @@ void VntCombo::downArrowClicked() {
 bool VntCombo::popupWinKeyPressed(GdkEvent* event) {
   GtkWidget* target = gtk_get_event_widget(event);
   const bool inside = target && gtk_widget_get_toplevel(target) == popup_window.get();
-  if (inside || IsReturn(event->key.keyval) || event->key.keyval == GDK_Escape) PopDown();
+  if (inside || IsReturn(event->key) || event->key.keyval == GDK_Escape) PopDown();
   return disposed;
 }
 
@@ -313,7 +313,7 @@ bool VntCombo::textViewKeyPressed(GdkEventKey* event) {
     if (!popped_up) PopUp();
   } else if (event->keyval == GDK_Up) {
     if (popped_up) PopDown();
-  } else if (IsReturn(event->keyval)) {
+  } else if (IsReturn(*event)) {
     if (popped_up || read_only || !callbacks.activate.function) {
       Toggle();
     } else {
@@ -338,14 +338,7 @@ bool VntCombo::textViewButtonPressed(GdkEventButton* event) {
 }
 
 bool VntCombo::textViewExpose(GdkEventExpose* event) {
-  if (!gtk_widget_has_focus(text_view.get())) return false;
-  const ObjectRef<GdkGC> gc(gdk_gc_new(event->window));
-  gint8 dots[] = {1, 1};
-  gdk_gc_set_line_attributes(gc.get(), 0, GDK_LINE_ON_OFF_DASH, GDK_CAP_ROUND, GDK_JOIN_ROUND);
-  gdk_gc_set_dashes(gc.get(), 0, dots, std::size(dots));
-  const GdkRectangle& area = event->area;
-  gdk_draw_rectangle(event->window, gc.get(), /*filled=*/false, area.x + 1, area.y + 1,
-                     area.width - 2, area.height - 2);
+  if (gtk_widget_has_focus(text_view.get())) DrawFocusRing(*event, kFocusRingInset);
   return false;
 }
 
