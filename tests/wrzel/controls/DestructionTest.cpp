@@ -6,6 +6,7 @@
 #include "kiv/ZELSliderSuite.h"
 #include "kiv/ZELTabGroupSuite.h"
 #include "kiv/ZELTabSuite.h"
+#include "kiv/ZELTextEditPopupSuite.h"
 #include "tests/wrzel/controls/ControlSuiteTest.h"
 
 namespace {
@@ -38,6 +39,7 @@ class DestructionTest : public ControlSuiteTest, public testing::WithParamInterf
       Settle();
       EXPECT_EQ(LiveWidgetCount(), widgets);
     }
+    window_ = NewWindow(window_ids_.kStyle_DocumentWindow, u"Test");
   }
 
   void DestroyVictim() {
@@ -76,7 +78,6 @@ TEST_P(DestructionTest, Fields) {
       PressKey(GDK_Tab, multi_line ? GDK_CONTROL_MASK : 0);
       Type("b");
     });
-    window_ = NewWindow(window_ids_.kStyle_DocumentWindow, u"Test");
   }
 }
 
@@ -125,10 +126,33 @@ TEST_P(DestructionTest, ASlider) {
   const auto at = [](int x) { return PointIn(FindWidget(nullptr, GTK_TYPE_SCALE), x, 25); };
   const Events events{kZELEvent_ValueChanging, kZELEvent_Commit};
   DestroyFromEach(events, build, [&] { Drag(at(5), at(100)); });
-  window_ = NewWindow(window_ids_.kStyle_DocumentWindow, u"Test");
   DestroyFromEach(events, build, [&] { Click(at(100)); });
-  window_ = NewWindow(window_ids_.kStyle_DocumentWindow, u"Test");
   DestroyFromEach({kZELEvent_ValueChanging}, build, [] { PressKey(GDK_End); });
+}
+
+TEST_P(DestructionTest, AControlWhoseClickCommitsAField) {
+  for (const GType clicked : {GTK_TYPE_SCALE, GTK_TYPE_TEXT_VIEW}) {
+    const auto build = [&] {
+      Read(texts_->Create, pane_, &kField, W(u""), 0, 0, 0, 0, 0, 0, 0);
+      if (clicked == GTK_TYPE_SCALE) {
+        Read(NEWEST(ZELSliderSuite)->Create, pane_, &kBounds, 0, 0, 100, 0, 0);
+      } else {
+        Read(NEWEST(ZELTextEditPopupSuite)->Create, pane_, &kBounds, W(u""));
+      }
+    };
+    DestroyFromEach({kZELEvent_Commit}, build, [&] {
+      Type("a");
+      ClickFirst(clicked);
+    });
+  }
+}
+
+TEST_P(DestructionTest, AFieldThatIsReachedByTabbingOutOfAPopup) {
+  const auto build = [&] {
+    Read(NEWEST(ZELPopupListSuite)->Create, pane_, &kBounds, W(u""));
+    Read(texts_->Create, pane_, &kField, W(u""), 0, 0, 0, 0, 0, 0, 0);
+  };
+  DestroyFromEach({kZELEvent_FocusIn}, build, [] { PressKey(GDK_Tab); });
 }
 
 // A grab takes the pointer from the button while GTK is walking the pane's children.

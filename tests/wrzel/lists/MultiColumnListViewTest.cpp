@@ -307,7 +307,7 @@ TEST_F(MultiColumnListViewTest, ACustomDrawnColumnIsFilledAgainAfterARebuild) {
 }
 
 // Every kind of callback, with every kind of damage that it can do.
-enum class From { kClick, kPageDown, kScroll, kHeaderSort, kProgramSort, kDraw };
+enum class From { kClick, kPageDown, kScroll, kHeaderSort, kProgramSort, kDraw, kResize };
 enum class Damage { kDestroyTable, kDestroyWindow, kDeleteRows, kDeleteColumn };
 
 class TableDamageTest : public MultiColumnListViewTest, public testing::WithParamInterface<From> {
@@ -330,6 +330,11 @@ class TableDamageTest : public MultiColumnListViewTest, public testing::WithPara
       case From::kHeaderSort: return Click(FindLabel(GTK_WIDGET(view), "Size"));
       case From::kProgramSort:
         EXPECT_OK(tables_->SetCurrentSortColumn(table_, 1026, true));
+        return Settle();
+      case From::kResize:
+        Click(PointOnRow(view, "1"), 0, kWheelDown);
+        On(table_, kZELEvent_Scrolled, handler);
+        gtk_widget_set_size_request(gtk_widget_get_parent(GTK_WIDGET(view)), 300, 2000);
         return Settle();
       case From::kDraw:
         painter_ = handler;
@@ -375,6 +380,7 @@ TEST_P(TableDamageTest, IsSurvived) {
 
 INSTANTIATE_TEST_SUITE_P(InCallbacks, TableDamageTest,
                          testing::Values(From::kClick, From::kPageDown, From::kScroll,
-                                         From::kHeaderSort, From::kProgramSort, From::kDraw));
+                                         From::kHeaderSort, From::kProgramSort, From::kDraw,
+                                         From::kResize));
 
 }  // namespace

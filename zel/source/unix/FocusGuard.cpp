@@ -60,4 +60,9 @@ void AfterFocusChange(GtkWidget* widget, Action action) {
   }
 }
 
+bool FocusBeforeClick(GtkWidget* widget) {
+  if (gtk_widget_get_mapped(widget) && !gtk_widget_has_focus(widget)) gtk_widget_grab_focus(widget);
+  return gtk_widget_get_mapped(widget);
+}
+
 }  // namespace ZEL

@@ -16,4 +16,9 @@ void GuardFocusChanges(GtkWidget* widget);
 // Runs `action` once a guarded window has finished moving its focus, or else at once.
 void AfterFocusChange(GtkWidget* widget, std::function<void()> action);
 
+// For a handler of "button-press-event". GTK would give the widget the focus next, but carry on
+// even if the item that loses it had a client remove the widget. False when GTK must not see the
+// press.
+bool FocusBeforeClick(GtkWidget* widget);
+
 }  // namespace ZEL

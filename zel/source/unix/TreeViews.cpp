@@ -5,6 +5,7 @@
 
 #include "zel/source/unix/AutoUTF8String.h"
 #include "zel/source/unix/UnixFontRegistry.h"
+#include "zel/source/unix/UnixItem.h"
 
 namespace ZEL {
 namespace {
@@ -121,6 +122,16 @@ void CenterRow(GtkTreeView* view, GtkTreePath* path) {
   constexpr float kMiddle = 0.5F;
   if (!gtk_tree_view_get_model(view)) return;
   gtk_tree_view_scroll_to_cell(view, path, nullptr, /*use_align=*/true, kMiddle, 0);
+}
+
+void ReportScroll(UnixItem& list) {
+  const GSignalInvocationHint* emission = g_signal_get_invocation_hint(list.Control());
+  const std::string_view signal = emission ? g_signal_name(emission->signal_id) : "";
+  if (signal == "size-allocate" || signal == "size-request") {
+    list.PostEvent(kEvent_Scrolled);
+  } else {
+    list.SendEvent(kEvent_Scrolled);
+  }
 }
 
 bool PageThenReport(GtkTreeView* view, GtkMovementStep step, gint count,

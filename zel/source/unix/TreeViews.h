@@ -14,6 +14,8 @@
 
 namespace ZEL {
 
+class UnixItem;
+
 using TreePath = CPointer<GtkTreePath, gtk_tree_path_free>;
 
 // A tree store leaves part of an iterator unset; this part identifies the row for its whole life.
@@ -46,6 +48,10 @@ bool TryToRealize(GtkTreeView* view);
 // Empty unless the view is realized and shows the row.
 GdkRectangle CellAreaOf(GtkTreeView* view, GtkTreePath* path);
 void CenterRow(GtkTreeView* view, GtkTreePath* path);
+
+// Sends kEvent_Scrolled. A change of size can scroll too, but GTK is then walking the pane's
+// children, any of which a client may destroy: that event waits.
+void ReportScroll(UnixItem& list);
 
 // For a handler of "move-cursor". When GTK moves by pages it goes on using the new row after it has
 // reported the move, though a client may have deleted the row by then. So this makes such a move

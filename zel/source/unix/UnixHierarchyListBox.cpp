@@ -388,7 +388,7 @@ void UnixHierarchyListBox::Do_size_request(GtkRequisition* requisition) {
 
 void UnixHierarchyListBox::Do_vadjustment_value_changed() {
   const WidgetShelter::Callback callback(shelter_);
-  SendEvent(kEvent_Scrolled);
+  ReportScroll(*this);
 }
 
 // --- Images ---

@@ -402,6 +402,11 @@ void UnixMultiColumnListView::Do_row_activated(GtkTreePath* path) {
   if (const auto iter = RowAt(view_.get(), path)) SendRowEvent(kEvent_RowActivated, IDOf(*iter));
 }
 
+void UnixMultiColumnListView::Do_vadjustment_value_changed() {
+  const WidgetShelter::Callback callback(shelter_);
+  ReportScroll(*this);
+}
+
 void UnixMultiColumnListView::SendRowEvent(uint32_t event, std::optional<uint32_t> row) {
   const WidgetShelter::Callback callback(shelter_);
   EventInfo info(event, GetEventTarget());

@@ -114,7 +114,7 @@ class UnixMultiColumnListView final : public MultiColumnListViewImp, public Unix
     return PageThenReport(view_.get(), step, count, view_connections_);
   }
   void Do_row_activated(GtkTreePath* path);
-  void Do_vadjustment_value_changed() { SendRowEvent(kEvent_Scrolled, std::nullopt); }
+  void Do_vadjustment_value_changed();
 
   // --- Calls to the client's handlers ---
   void RegisterSortFunction(const ColumnData& column);

@@ -1,5 +1,6 @@
 #include "util/Saturate.h"
 #include "zel/source/common/Slider.h"
+#include "zel/source/unix/FocusGuard.h"
 #include "zel/source/unix/UnixItem.h"
 
 namespace ZEL {
@@ -31,6 +32,7 @@ class UnixSlider : public SliderImp, public UnixItem {
     gtk_scale_set_draw_value(GTK_SCALE(Control()), false);
     gtk_range_set_value(Range(), value);
     value_changed_ = &ConnectSignal(Control(), "value-changed", &UnixSlider::Do_value_changed);
+    ConnectSignal(Control(), "button-press-event", &UnixSlider::Do_button_down);
     ConnectSignal(Control(), "button-release-event", &UnixSlider::Do_button_up);
     ShortenThumbOnce(Control());
   }
@@ -86,6 +88,8 @@ class UnixSlider : public SliderImp, public UnixItem {
     value_ = gtk_range_get_value(Range());
     PostEvent(kEvent_ValueChanging);
   }
+
+  bool Do_button_down() { return !FocusBeforeClick(Control()); }
 
   bool Do_button_up() {
     value_ = gtk_range_get_value(Range());

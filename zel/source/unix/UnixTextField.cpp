@@ -63,10 +63,10 @@ void UnixTextField::Do_hierarchy_changed() { GuardFocusChanges(Control()); }
 
 bool UnixTextField::Do_button_press_event() {
   SendEvent(kEvent_MouseDown);
-  // GTK would do this next, but carry on even if a focus handler destroyed the field.
-  if (!IsDestroyed() && !gtk_widget_has_focus(TextWidget())) FocusByClick();
-  return IsDestroyed();
+  return !FocusByClick();
 }
+
+bool UnixTextField::FocusByClick() { return FocusBeforeClick(TextWidget()); }
 
 bool UnixTextField::Do_focus_in_event() {
   AfterFocusChange(Control(), [this, keep = InUse(GetItem())] { SendEvent(kEvent_FocusIn); });
@@ -144,11 +144,12 @@ void UnixSingleLineField::GetMaxTextLength(int32_t& length) const {
   length = gtk_entry_get_max_length(Entry());
 }
 
-void UnixSingleLineField::FocusByClick() {
+bool UnixSingleLineField::FocusByClick() {
   // Keeps the entry from selecting all its text.
   Entry()->in_click = true;
-  UnixTextField::FocusByClick();
+  const bool still_shown = UnixTextField::FocusByClick();
   Entry()->in_click = false;
+  return still_shown;
 }
 
 void UnixSingleLineField::Do_entry_changed() {

@@ -26,7 +26,7 @@ class UnixTextField : public UnixTextControl {
   virtual bool Do_focus_out_event();
   virtual bool Do_key_press_event(GdkEventKey* key);
 
-  virtual void FocusByClick() { gtk_widget_grab_focus(TextWidget()); }
+  virtual bool FocusByClick();
   // Return was pressed, and the text has passed validation or been refused.
   virtual void OnReturn(bool valid) = 0;
   void ActivateDefault();
@@ -63,7 +63,7 @@ class UnixSingleLineField : public UnixTextField {
   void Show(const char* utf8) override { gtk_entry_set_text(Entry(), utf8); }
   std::wstring ShownText() const override;
 
-  void FocusByClick() override;
+  bool FocusByClick() override;
   void Do_entry_changed();
   bool Do_focus_out_event() override;
   bool Do_key_press_event(GdkEventKey* key) override;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "zel/source/common/Lifetime.h"
+#include "zel/source/common/ScopedFlag.h"
 #include "zel/source/unix/FocusGuard.h"
 #include "zel/source/unix/SignalConnection.h"
 #include "zel/source/unix/UnixFontRegistry.h"
@@ -64,8 +65,6 @@ bool IsTab(guint key) { return key == GDK_Tab || key == GDK_KP_Tab || key == GDK
 }  // namespace
 
 struct _vnt_combo_private_ final : Destroyable {
-  enum class FocusMove { kNone, kForward, kBackward };
-
   explicit _vnt_combo_private_(bool is_read_only);
 
   void BuildText();
@@ -90,7 +89,7 @@ struct _vnt_combo_private_ final : Destroyable {
   void Toggle();
   void SetText(const std::string& text);
   void ShowCursor(bool shown);
-  void MoveFocus(FocusMove move);
+  void MoveFocusOut(GtkDirectionType direction);
 
   void textBufChanged();
   bool textViewKeyPressed(GdkEventKey* event);
@@ -121,7 +120,7 @@ struct _vnt_combo_private_ final : Destroyable {
   int max_height = kDefaultMaxHeight;
   int width = -1;
   // Set while a Tab that left the text passes over the event box.
-  FocusMove focus_move = FocusMove::kNone;
+  bool focus_leaving = false;
 
   Callbacks callbacks;
   WidgetShelter shelter;
@@ -323,8 +322,7 @@ bool VntCombo::textViewKeyPressed(GdkEventKey* event) {
     // Caps Lock and Num Lock do not count as modifiers.
     const bool backward = (event->state & gtk_accelerator_get_default_mod_mask()) == GDK_SHIFT_MASK;
     if (!backward) ShowCursor(false);
-    focus_move = backward ? FocusMove::kBackward : FocusMove::kForward;
-    MoveFocus(focus_move);
+    MoveFocusOut(backward ? GTK_DIR_TAB_BACKWARD : GTK_DIR_TAB_FORWARD);
   } else {
     return false;
   }
@@ -333,8 +331,9 @@ bool VntCombo::textViewKeyPressed(GdkEventKey* event) {
 
 bool VntCombo::textViewButtonPressed(GdkEventButton* event) {
   if (callbacks.button_press(text_view.get(), event) || disposed) return true;
-  if (read_only) Toggle();
-  return read_only;
+  if (!read_only) return !FocusBeforeClick(text_view.get());
+  Toggle();
+  return true;
 }
 
 bool VntCombo::textViewExpose(GdkEventExpose* event) {
@@ -344,10 +343,16 @@ bool VntCombo::textViewExpose(GdkEventExpose* event) {
 
 // --- The focus ---
 
-void VntCombo::MoveFocus(FocusMove move) {
+// GTK can only go on from the event box. The two moves come one after the other, because GTK does
+// not expect a client to be called from a move inside a move.
+void VntCombo::MoveFocusOut(GtkDirectionType direction) {
+  {
+    const ScopedFlag leaving(focus_leaving);
+    gtk_widget_grab_focus(event_box.get());
+  }
+  if (disposed) return;
   const auto window = Retain(gtk_widget_get_toplevel(event_box.get()));
-  gtk_widget_child_focus(window.get(),
-                         move == FocusMove::kForward ? GTK_DIR_TAB_FORWARD : GTK_DIR_TAB_BACKWARD);
+  gtk_widget_child_focus(window.get(), direction);
 }
 
 bool VntCombo::textViewFocusIn() {
@@ -361,13 +366,7 @@ bool VntCombo::textViewFocusOut(GdkEventFocus* event) {
 }
 
 bool VntCombo::eventBoxFocusIn() {
-  // Cleared first: in a window with nothing else to focus, the move comes round to us again.
-  const FocusMove move = std::exchange(focus_move, FocusMove::kNone);
-  if (move == FocusMove::kNone) {
-    gtk_widget_grab_focus(text_view.get());
-  } else {
-    MoveFocus(move);
-  }
+  if (!focus_leaving) gtk_widget_grab_focus(text_view.get());
   return true;
 }
 
