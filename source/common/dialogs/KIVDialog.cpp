@@ -10,6 +10,7 @@
 #include "source/common/items/KIVRadioGroup.h"
 #include "source/common/runtime/HostSuites.h"
 #include "source/common/runtime/KIV.h"
+#include "util/ScopedValue.h"
 
 namespace {
 
@@ -164,7 +165,11 @@ bool KIVDialog::EndModal(int32_t item_id, bool force) {
 
 int32_t KIVDialog::Activate(bool activate) {
   if (style_ == kKIVDialogStyle_Popup || activate == IsActive()) return 0;
+  // The state changes only after the notifier, whose procedure may ask for the same change again,
+  // as hiding the dialog does.
+  if (changing_activation_) return 0;
   const ZEL::InUse keep(this);
+  const Util::ScopedValue changing(changing_activation_, true);
   return activate ? BecomeActive() : BecomeInactive();
 }
 
@@ -183,7 +188,7 @@ int32_t KIVDialog::BecomeInactive() {
   SendNotify(kKIVNotifier_DeactivateWindow);
   const ZEL::Held<KIVItem> item = GetCurrentActiveItem();
   const int32_t refusal = item && !item->IsGoingAway() ? item->Activate(false) : 0;
-  if (refusal == 0 || ended_by_force_) SetCurrentActiveDialog(nullptr);
+  if (IsActive() && (refusal == 0 || ended_by_force_)) SetCurrentActiveDialog(nullptr);
   return refusal;
 }
 

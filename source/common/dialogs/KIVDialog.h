@@ -277,6 +277,7 @@ class KIVDialog : public KIVBase {
   bool initialized_ = false;
   bool modal_ = false;
   bool floating_ = false;
+  bool changing_activation_ = false;
   bool erased_ = false;
   bool update_enabled_ = true;
   Hiding hiding_;

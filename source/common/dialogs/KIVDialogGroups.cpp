@@ -58,14 +58,12 @@ void LeaveOtherGroup(KIVDialog& dialog, const KIVPooledString& group) {
 
 void JoinGroup(KIVDialog& dialog, const KIVPooledString& group, int32_t code) {
   KIVDialog* const host = FindDialogGroupHostDialog(group, true);
-  const bool both_named_so =
-      host && host->GetDialogName() == group && dialog.GetDialogName() == group;
-  if (!host || (both_named_so && host == &dialog)) {
+  if (!host || host == &dialog) {
     // The first palette of a group to be restored hosts the later ones.
     dialog.SetRestoreGroupName(group);
     dialog.SetSaveGroupName(group);
     dialog.SetPositionCode(code);
-  } else if (!both_named_so) {
+  } else if (host->GetDialogName() != group || dialog.GetDialogName() != group) {
     AddPaletteToHost(dialog, code, group.c_str(), host);
     dialog.SetSaveGroupName(group);
   }

@@ -58,7 +58,8 @@ std::vector<t_WTRec*> FrontTabsOf(t_WTList* dock) {
 // A palette that has become the head of a tab group stands for that group in the dock.
 void TakePlaceInDock(t_WTRec& record, t_WTRec& old_head) {
   t_WTList* const node = &record.dock_node;
-  if (old_head.dock_state != kDockState_Below) {
+  // The dock state does not tell: a group keeps it when another is docked above it.
+  if (old_head.dock_list == &old_head.dock_node) {
     gHPT->SetNext(node, gHPT->Next(old_head.dock_list));
     UpdateAllDockLists(node, node);
     return;

@@ -67,6 +67,16 @@ class ClassicTest : public UnstartedTest {
     return text;
   }
 
+  KIVRect BoundsOf(KIVDialogRef dialog) const {
+    KIVRect bounds = {};
+    dialogs_->GetBoundsRect(dialog, &bounds);
+    return bounds;
+  }
+
+  // The host's two announcements.
+  void HostStarts() { host_.Send(*kiv_, kKIVCaller_Host, kKIVSelector_Started); }
+  void HostEnds() { host_.Send(*kiv_, kKIVCaller_Host, kKIVSelector_Ending); }
+
   // Lets time pass, and fires the timers that are due.
   static void Wait(uint32_t milliseconds) {
     Windowless().milliseconds += milliseconds;

@@ -65,6 +65,28 @@ TEST_F(BasicSuiteTest, BufferSizesAreNotCutToSixteenBits) {
   EXPECT_EQ(wide.back(), '?');
 }
 
+TEST_F(BasicSuiteTest, AStringThatTheHostHasOnlyIn8BitsIsConverted) {
+  host_.strings[{100, 1}] = u"abc";
+  host_.init_suite.GetIndexStringW = nullptr;
+  uint16_t wide[8] = {};
+  EXPECT_EQ(basic_->GetIndexStringW(client_, 100, 1, wide, 8), kWRErr_None);
+  EXPECT_EQ(FromW(wide), u"abc");
+}
+
+using BasicSuiteWithoutUnicodeTest = UnstartedTest;
+
+TEST_F(BasicSuiteWithoutUnicodeTest, OnlyAStringThatNeedsConvertingFails) {
+  host_.strings[{100, 1}] = u"abc";
+  host_.init_suite.GetIndexStringW = nullptr;
+  host_.suites.Refuse(kKIVHostInitUnicodeSuite);
+  Start();
+  const auto* basic = Suite<KIVBasicSuite8>(kKIVBasicSuite, 8);
+  uint16_t wide[8] = {'?'};
+  EXPECT_EQ(basic->GetIndexStringW(client_, 100, 1, wide, 8), kWRErr_SuiteNotFound);
+  EXPECT_EQ(basic->GetIndexStringW(client_, 100, 2, wide, 8), kWRErr_None);
+  EXPECT_EQ(FromW(wide), u"");
+}
+
 TEST_F(BasicSuiteTest, SettingsIgnoreCodesOutsideTheirRange) {
   basic_->SetAppUnits(105, kKIVUnits_Millimeter);
   for (const KIVUnits bad : {-1, 0, 12}) basic_->SetAppUnits(105, bad);

@@ -1,0 +1,109 @@
+// The about boxes and the Basic suite's tool tip.
+
+#include "kiv/KIVBasicSuite.h"
+#include "source/common/dialogs/KIVClassicState.h"
+#include "tests/support/RecordingDrawer.h"
+#include "tests/support/windowless/ClassicTest.h"
+
+namespace {
+
+using ::testing::ElementsAre;
+
+class ClassicCommonDialogsTest : public ClassicTest {
+ protected:
+  // The about dialog's resource: a button and three texts. `look` runs while the box is open.
+  void OnAboutBox(std::function<void(KIVDialogRef)> look) {
+    Windowless().build_dialog = [this](KIVDialogRef dialog) {
+      dialogs_->Size(dialog, 200, 150);
+      Add(dialog, 1, kKIVItemType_TextPushButton);
+      for (const int32_t id : {2, 3, 4}) {
+        Add(dialog, id, kKIVItemType_TextStatic, {10, id * 10, 190, id * 10 + 9});
+      }
+    };
+    Windowless().modal_loop = [this, look](KIVDialogRef dialog) {
+      log_.push_back(dialogs_->GetDialogName(dialog));
+      look(dialog);
+    };
+  }
+
+  KIVDialogRef TipWindow() { return ClassicState().tool_tip_dialog->GetAPIRef(); }
+  bool TipIsShowing() { return dialogs_->IsVisible(TipWindow()); }
+  void ShowTip(KIVPoint where = {}) { basic_->ShowToolTip(&where, "Tip"); }
+
+  const KIVBasicSuite8* basic_ = Suite<KIVBasicSuite8>(kKIVBasicSuite, 8);
+};
+
+TEST_F(ClassicCommonDialogsTest, TheLibrarysAboutBoxShowsItsVersionAndTheHostsTexts) {
+  host_.strings[{kKIVStringList_About, 1}] = u"KIV ";
+  host_.strings[{kKIVStringList_About, 2}] = u"Credits";
+  host_.strings[{kKIVStringList_About, 3}] = u"Notice";
+  OnAboutBox([&](KIVDialogRef dialog) {
+    for (const int32_t id : {2, 3, 4}) log_.push_back(TextOf(dialogs_->GetItem(dialog, id)));
+    EXPECT_TRUE(items_->IsActive(dialogs_->GetItem(dialog, 1)));
+  });
+  host_.Send(*kiv_, kWRCaller_Interface, kWRSelector_About);
+  EXPECT_THAT(log_, ElementsAre("KIVInternalAboutDialog", "KIV 3.10.32", "Credits", "Notice"));
+}
+
+TEST_F(ClassicCommonDialogsTest, APluginsAboutBoxCarriesOutEscapesAndClosesOnAClick) {
+  constexpr int32_t kLine = RecordingDrawer::kLineHeight + 2;
+  OnAboutBox([&](KIVDialogRef dialog) {
+    KIVItemRef body = dialogs_->GetItem(dialog, 2);
+    EXPECT_EQ(TextOf(body), "One\rTwo\\x\\");
+    EXPECT_EQ(items_->GetJustify(body), kKIVJustify_Center);
+    EXPECT_EQ(Classic(body).BoundsRect(), (NRect{10, 20, 190, 20 + kLine}));
+    EXPECT_EQ(BoundsOf(dialog), (NRect{0, 0, 200, 20 + 2 * kLine}));
+    EXPECT_STREQ(Classic(dialog).GetText().c_str(), "Title");
+    EXPECT_FALSE(Classic(dialogs_->GetItem(dialog, kKIVItemID_CurrentCancel)).IsOnDialog());
+    EXPECT_EQ(items_->GetJustify(Add(dialog, 9, kKIVItemType_TextStatic)), kKIVJustify_Left);
+
+    WindowlessTracker(&Classic(dialogs_->GetItem(dialog, 4))).Click({100, 40});
+    EXPECT_EQ(Classic(dialog).GetModalResult(), 1);
+  });
+  basic_->PluginAboutBox("\\iOne\\nTwo\\x\\c\\", "Title");
+
+  OnAboutBox([&](KIVDialogRef dialog) {
+    EXPECT_EQ(TextOf(dialogs_->GetItem(dialog, 2)), std::string(299, 'x'));
+  });
+  basic_->PluginAboutBoxW(W(std::u16string(400, 'x').c_str()), nullptr);
+  EXPECT_EQ(log_.size(), 2u);
+}
+
+TEST_F(ClassicCommonDialogsTest, ATipIsKeptOnItsScreen) {
+  Windowless().screen = NRect{0, 0, 2000, 600};
+  ShowTip();
+  EXPECT_EQ(TextOf(dialogs_->GetItem(TipWindow(), 1)), " Tip ");
+  const auto [width, height] = SizeOf(BoundsOf(TipWindow()));
+  ASSERT_GT(width, height);
+  const std::pair<NPoint, NPoint> cases[] = {{{2000 - width, 10}, {2000 - width, 10}},
+                                             {{2001 - width, 10}, {1996 - width, 10}},
+                                             {{10, 600 - height}, {10, 600 - 2 * height}},
+                                             {{500, 601}, {500 - height, 601 - 3 * height}},
+                                             {{5000, 50}, {5000 - height, 50 - 3 * height}}};
+  for (const auto& [where, placed] : cases) {
+    ShowTip(where);
+    EXPECT_EQ(BoundsOf(TipWindow()), RectAt(placed.h, placed.v, width, height));
+  }
+}
+
+TEST_F(ClassicCommonDialogsTest, EachTipGetsItsFullTimeUnlessItIsHidden) {
+  ShowTip();
+  Wait(4000);
+  ShowTip();
+  Wait(4999);
+  EXPECT_TRUE(TipIsShowing());
+  Wait(1);
+  EXPECT_FALSE(TipIsShowing());
+  ShowTip();
+  basic_->HideToolTip();
+  EXPECT_FALSE(TipIsShowing());
+  basic_->EnableToolTips(false);
+  ShowTip();
+  EXPECT_FALSE(TipIsShowing());
+
+  // Shut-down finds this one's timer pending.
+  basic_->EnableToolTips(true);
+  ShowTip();
+}
+
+}  // namespace

@@ -1,0 +1,241 @@
+// A classic dialog as a window: activation, collapsing, placement, and the runtime's walks.
+
+#include "kiv/KIVBasicSuite.h"
+#include "kiv/legacy/KIVDialogGroupSuite.h"
+#include "source/common/dialogs/ClassicGeometry.h"
+#include "tests/support/windowless/ClassicTest.h"
+
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
+
+constexpr NRect kScreen = {0, 0, 800, 600};
+
+class ClassicWindowTest : public ClassicTest {
+ protected:
+  ClassicWindowTest() : ClassicTest([](KIVHost::Host&) { Windowless().screen = kScreen; }) {}
+
+  NPoint SizeAfter(KIVDialogRef dialog, const char* notifier) {
+    dialogs_->SendNotify(dialog, notifier);
+    return SizeOf(BoundsOf(dialog));
+  }
+  NPoint PositionOf(KIVDialogRef dialog) { return {BoundsOf(dialog).left, BoundsOf(dialog).top}; }
+  // "101": which of the dialogs are visible.
+  std::string Shown(std::initializer_list<KIVDialogRef> dialogs) {
+    std::string shown;
+    for (KIVDialogRef dialog : dialogs) shown += dialogs_->IsVisible(dialog) ? '1' : '0';
+    return shown;
+  }
+
+  const KIVDialogGroupSuite3* groups_ = Suite<KIVDialogGroupSuite3>(kKIVDialogGroupSuite, 3);
+};
+
+TEST_F(ClassicWindowTest, OneDialogIsActiveAndClosingItGivesTheFocusBack) {
+  KIVDialogRef first = NewDialog();
+  KIVDialogRef second = NewDialog();
+  KIVItemRef item = Add(first, 1);
+  items_->Activate(item, true);
+  LogNotifications(first);
+  LogNotifications(second);
+  dialogs_->Activate(NewDialog(kKIVDialogStyle_Popup), true);
+  EXPECT_THAT(TakeLog(), IsEmpty());
+  dialogs_->Activate(second, true);
+  EXPECT_THAT(TakeLog(), ElementsAre("dialog: Deactivate Window", "dialog: Activate Window"));
+  EXPECT_FALSE(items_->IsActive(item));
+
+  dialogs_->Activate(NewDialog(kKIVDialogStyle_PopupControl), true);
+  EXPECT_EQ(KIVDialog::GetLastActiveDialog(), &Classic(second));
+  dialogs_->SendNotify(second, kKIVNotifier_CloseHit);
+  EXPECT_FALSE(dialogs_->IsVisible(second));
+  EXPECT_TRUE(KIVDialog::ActivateLastDialog(nullptr));
+  EXPECT_TRUE(items_->IsActive(item));
+}
+
+TEST_F(ClassicWindowTest, AClientMayFocusAnItemOnActivationAndHideTheDialogOnDeactivation) {
+  KIVDialogRef dialog = NewDialog();
+  KIVItemRef item = Add(dialog, 1);
+  dialogs_->SetNotifyProc(dialog, ClientProc([&](KIVDialogRef, KIVNotifierRef notifier) {
+                            log_.push_back(Describe(notifier));
+                            if (log_.back() == "Activate Window") items_->Activate(item, true);
+                            if (log_.back() == "Deactivate Window") dialogs_->Show(dialog, false);
+                          }));
+  dialogs_->Activate(dialog, true);
+  EXPECT_TRUE(items_->IsActive(item));
+  KIVDialogRef other = NewDialog();
+  dialogs_->Activate(other, true);
+  EXPECT_THAT(log_, ElementsAre("Activate Window", "Deactivate Window"));
+  EXPECT_FALSE(dialogs_->IsVisible(dialog));
+  EXPECT_TRUE(dialogs_->IsActive(other));
+}
+
+TEST_F(ClassicWindowTest, TheDialogAndItsResizeItemFollowEachOther) {
+  KIVDialogRef dialog = NewDialog(kKIVDialogStyle_ResizingFloating);
+  KIVItemRef corner = Add(dialog, kKIVItemID_Resize, kKIVItemType_Resize, {300, 200, 316, 216});
+  items_->SendNotify(corner, kKIVNotifier_UserChanged);
+  EXPECT_EQ(BoundsOf(dialog), (NRect{0, 0, 316, 216}));
+  dialogs_->Size(dialog, 100, 50);
+  dialogs_->SendNotify(dialog, kKIVNotifier_BoundsChanged);
+  EXPECT_EQ(Classic(corner).BoundsRect(), (NRect{84, 34, 100, 50}));
+}
+
+TEST_F(ClassicWindowTest, EachStyleCyclesThroughItsOwnSizes) {
+  const struct {
+    KIVDialogStyle style;
+    NPoint minimum;
+    const char* notifier;
+    std::vector<NPoint> sizes;
+  } cases[] = {
+      {kKIVDialogStyle_Floating, {}, kKIVNotifier_Cycle, {{200, 0}, {200, 100}}},
+      {kKIVDialogStyle_Floating, {250, 0}, kKIVNotifier_Cycle, {{250, 0}, {250, 100}}},
+      {kKIVDialogStyle_Sideways, {}, kKIVNotifier_Collapse, {{0, 100}, {0, 100}}},
+      {kKIVDialogStyle_Sideways, {0, 30}, kKIVNotifier_ZoomHit, {{0, 30}, {200, 100}}},
+      {kKIVDialogStyle_ResizingFloating,
+       {50, 30},
+       kKIVNotifier_Cycle,
+       {{50, 30}, {50, 0}, {200, 100}}},
+      {kKIVDialogStyle_ResizingFloating, {0, 100}, kKIVNotifier_Cycle, {{200, 0}, {200, 100}}},
+      {kKIVDialogStyle_TabbedResizingPalette,
+       {50, 30},
+       kKIVNotifier_ZoomHit,
+       {{50, 0}, {200, 100}}},
+  };
+  for (const auto& each : cases) {
+    KIVDialogRef dialog = NewDialog(each.style);
+    dialogs_->SetMinWidth(dialog, each.minimum.h);
+    dialogs_->SetMinHeight(dialog, each.minimum.v);
+    for (const NPoint& size : each.sizes) {
+      EXPECT_EQ(SizeAfter(dialog, each.notifier), size) << "case " << &each - cases;
+    }
+  }
+}
+
+TEST_F(ClassicWindowTest, ZoomingSendsOneNotifierWhoseProcedureMayDestroyTheDialog) {
+  KIVDialogRef dialog = NewDialog(kKIVDialogStyle_TabbedResizingFloating);
+  LogNotifications(dialog);
+  dialogs_->SendNotify(dialog, kKIVNotifier_ZoomHit);
+  EXPECT_THAT(TakeLog(), ElementsAre("dialog: Zoom Hit", "dialog: Collapse"));
+
+  items_->SetNotifyProc(Add(dialog, kKIVItemID_Resize, kKIVItemType_Resize),
+                        ClientProc([&](KIVItemRef, KIVNotifierRef) { dialogs_->Destroy(dialog); }));
+  dialogs_->SendNotify(dialog, kKIVNotifier_ZoomHit);
+  EXPECT_FALSE(IsLive(dialog));
+}
+
+TEST_F(ClassicWindowTest, APaletteNearTheBottomOfTheLayoutStaysThere) {
+  Windowless().palette_layout_bounds = NRect{0, 0, 800, 500};
+  for (const auto& [top, collapsed_top, expanded_top] :
+       {std::tuple{399, 500, 400}, {406, 500, 400}, {398, 398, 398}, {407, 407, 407}}) {
+    KIVDialogRef dialog = NewDialog();
+    dialogs_->Move(dialog, 50, top);
+    dialogs_->SendNotify(dialog, kKIVNotifier_Collapse);
+    EXPECT_EQ(PositionOf(dialog), (NPoint{50, collapsed_top}));
+    dialogs_->SendNotify(dialog, kKIVNotifier_Expand);
+    EXPECT_EQ(PositionOf(dialog), (NPoint{50, expanded_top}));
+  }
+}
+
+TEST_F(ClassicWindowTest, TheHostsStartBringsDialogsWhollyOntoTheScreen) {
+  const std::pair<NPoint, NPoint> cases[] = {{{600, 500}, {600, 500}},
+                                             {{601, 501}, {598, 498}},
+                                             {{-1, -1}, {2, 2}},
+                                             {{5000, 50}, {598, 50}}};
+  std::vector<KIVDialogRef> dialogs;
+  for (const auto& [from, to] : cases) {
+    dialogs.push_back(NewDialog());
+    dialogs_->Move(dialogs.back(), from.h, from.v);
+  }
+  KIVDialogRef exempt = NewDialog();
+  dialogs_->Move(exempt, 900, 900);
+  dialogs_->SetForcedOnScreen(exempt, false);
+  HostStarts();
+  for (size_t n = 0; n < dialogs.size(); ++n) EXPECT_EQ(PositionOf(dialogs[n]), cases[n].second);
+  EXPECT_EQ(PositionOf(exempt), (NPoint{900, 900}));
+
+  // From now on an edge is enough, and a lost dialog goes back toward where it first was.
+  KIVDialog& dialog = Classic(dialogs.back());
+  dialog.Move(797, 50);
+  EXPECT_FALSE(dialog.ForceOnScreen(false));
+  dialog.Move(798, 300);
+  EXPECT_TRUE(dialog.ForceOnScreen(false));
+  EXPECT_EQ(PositionOf(dialogs.back()), (NPoint{792, 50}));
+
+  Windowless().screen = NRect{0, 0, 400, 300};
+  EXPECT_TRUE(dialog.ForceOnScreen(false));
+  EXPECT_EQ(PositionOf(dialogs.back()), (NPoint{198, 50}));
+  Windowless().screen.reset();
+  EXPECT_FALSE(Classic(dialogs.front()).ForceOnScreen(true));
+}
+
+TEST_F(ClassicWindowTest, TogglingHidesAndRestoresOnlyWhatTheHostMay) {
+  KIVDialogRef closed = NewDialog();
+  KIVDialogRef excluded = NewDialog();
+  const auto all = {NewDialog(), NewDialog(kKIVDialogStyle_NoCloseFloating),
+                    NewDialog(kKIVDialogStyle_Hosted), excluded, closed};
+  Classic(excluded).GetHiding().excluded = true;
+  dialogs_->Show(closed, false);
+  HostStarts();
+
+  groups_->ToggleAllFloatingDialogs();
+  EXPECT_EQ(Shown(all), "00110");
+  groups_->ToggleAllFloatingDialogs();
+  EXPECT_EQ(Shown(all), "11110");
+  groups_->ToggleAllButNoCloseFloatingDialogs();
+  EXPECT_EQ(Shown(all), "01110");
+  groups_->ToggleAllFloatingDialogs();
+  Windowless().modifiers = kKIVModifier_Extend;
+  Suite<KIVDialogGroupSuite1>(kKIVDialogGroupSuite, 1)->ToggleAllFloatingDialogs_DEPRECATED();
+  EXPECT_EQ(Shown(all), "01110");
+}
+
+TEST_F(ClassicWindowTest, OnlyTheOutermostHideAllHidesAndItSparesPopups) {
+  KIVDialogRef palette = NewDialog();
+  KIVDialogRef popup = NewDialog(kKIVDialogStyle_Popup);
+  groups_->ShowAllFloatingDialogs(false);
+  KIVDialogRef later = NewDialog();
+  groups_->ShowAllFloatingDialogs(false);
+  EXPECT_EQ(Shown({palette, popup, later}), "011");
+  EXPECT_TRUE(dialogs_->IsDialogContextHidden(palette));
+  groups_->ShowAllFloatingDialogs(true);
+  groups_->ShowAllFloatingDialogs(true);
+  EXPECT_EQ(Shown({palette}), "1");
+  EXPECT_FALSE(dialogs_->IsDialogContextHidden(palette));
+}
+
+TEST_F(ClassicWindowTest, WhatWasVisibleAtTheHostsEndComesBackAtItsStart) {
+  KIVDialogRef visible = NewDialog();
+  KIVDialogRef hidden = NewDialog();
+  dialogs_->Show(hidden, false);
+  HostEnds();
+  dialogs_->Show(visible, false);
+  HostStarts();
+  EXPECT_EQ(Shown({visible, hidden}), "10");
+}
+
+TEST_F(ClassicWindowTest, AToggleBeforeTheHostsStartOnlyKeepsThemFromComingBack) {
+  KIVDialogRef dialog = NewDialog();
+  groups_->ToggleAllFloatingDialogs();
+  EXPECT_EQ(Shown({dialog}), "1");
+  HostEnds();
+  dialogs_->Show(dialog, false);
+  HostStarts();
+  EXPECT_EQ(Shown({dialog}), "0");
+}
+
+TEST_F(ClassicWindowTest, NewApplicationUnitsReformatTheItemsOfVisibleDialogs) {
+  const auto* basic = Suite<KIVBasicSuite8>(kKIVBasicSuite, 8);
+  basic->SetAppUnits(101, kKIVUnits_Point);
+  KIVDialogRef hidden = NewDialog();
+  const KIVItemRef fields[] = {Add(NewDialog(), 1, kKIVItemType_TextEdit),
+                               Add(hidden, 1, kKIVItemType_TextEdit)};
+  for (KIVItemRef field : fields) {
+    items_->SetUnits(field, 101);
+    items_->SetFloatValue(field, 144);
+  }
+  dialogs_->Show(hidden, false);
+  basic->SetAppUnits(101, kKIVUnits_Inch);
+  EXPECT_EQ(TextOf(fields[0]), "2 in");
+  EXPECT_EQ(TextOf(fields[1]), "144 pt");
+}
+
+}  // namespace

@@ -1,0 +1,59 @@
+// The shipped library has no classic dialogs, and nothing that is built on them shows.
+
+#include "kiv/KIVBasicSuite.h"
+#include "kiv/KIVDialogGroupSuite.h"
+#include "tests/support/DialogTest.h"
+
+namespace {
+
+guint CountWindows() {
+  GList* const windows = gtk_window_list_toplevels();
+  const guint count = g_list_length(windows);
+  g_list_free(windows);
+  return count;
+}
+
+using FixedAnswersTest = DialogTest;
+
+TEST_F(FixedAnswersTest, NoClassicDialogAlertAboutBoxOrTipEverAppears) {
+  KIVDialogRef window = NewDialog();
+  const guint windows = CountWindows();
+
+  const KIVDialogInitProc init = ClientProc([](KIVDialogRef) { FAIL(); });
+  EXPECT_EQ(dialogs_->Create(client_, "D", 1, kKIVDialogStyle_Floating, init, nullptr, 0), nullptr);
+  EXPECT_EQ(dialogs_->Modal(client_, "D", 1, kKIVDialogStyle_Modal, init, nullptr, 0), 0);
+  EXPECT_EQ(dialogs_->PopupModal(client_, "D", 1, init, nullptr, 0), 0);
+
+  const auto* basic = Suite<KIVBasicSuite8>(kKIVBasicSuite, 8);
+  const KIVPoint point = {10, 10};
+  EXPECT_EQ(basic->QuestionAlert("x"), 0);
+  basic->ErrorAlert("x");
+  basic->MessageAlert("x");
+  basic->AboutBox(client_, "x", "y");
+  basic->PluginAboutBox("x", "y");
+  basic->ShowToolTip(&point, "x");
+  host_.Send(*kiv_, kWRCaller_Interface, kWRSelector_About);
+  EXPECT_EQ(CountWindows(), windows);
+
+  KIVRect rect = {};
+  EXPECT_FALSE(basic->GetScreenDimensions(&point, &rect));
+  EXPECT_FALSE(basic->GetWorkspaceBounds(&rect));
+  EXPECT_FALSE(basic->GetPaletteLayoutBounds(&rect));
+
+  // A toolkit window is in no list and no group, and its list is no menu to destroy.
+  const auto* groups = Suite<KIVDialogGroupSuite3>(kKIVDialogGroupSuite, 3);
+  int32_t number = 1;
+  groups->CountDialogs(&number);
+  EXPECT_EQ(number, 0);
+  const char* group = "";
+  EXPECT_EQ(groups->SetDialogGroupInfo(window, "G", 0x10101), kWRErr_None);
+  EXPECT_EQ(groups->SetTabGroup(window, "G", true), kWRErr_None);
+  EXPECT_EQ(groups->GetDialogGroupInfo(window, &group, &number), kWRErr_None);
+  EXPECT_EQ(group, nullptr);
+  EXPECT_EQ(number, -1);
+  KIVListRef list = items_->GetList(Add(window, 1, kKIVItemType_PopupList));
+  EXPECT_EQ(basic->DestroyMenu(list), kWRErr_BadParameter);
+  EXPECT_EQ(basic->DisplayMenu(list, window, point), kWRErr_None);
+}
+
+}  // namespace
