@@ -17,7 +17,7 @@ typedef struct ZELGroupBoxSuite2 {
                    ZELGroupBoxRef* box);
   /* Destroys the box and everything in it. */
   ZELErr (*Destroy)(ZELGroupBoxRef box);
-  /* The parent for the controls in the box, which owns it. */
+  /* The parent for the controls in the box, which owns it. Null once a client has destroyed it. */
   ZELErr (*GetPane)(ZELGroupBoxRef box, ZELPaneRef* pane);
 } ZELGroupBoxSuite2;
 typedef ZELGroupBoxSuite2 ZELGroupBoxSuite;

@@ -36,8 +36,8 @@ enum { kZELRowSelection_None = 0, kZELRowSelection_Single = 1, kZELRowSelection_
 typedef int32_t (*ZELSortProc)(ZELMultiColumnListViewRef list, uint32_t column, uint32_t row_a,
                                uint32_t row_b);
 
-/* Called for each cell in sight whenever the table is drawn. On this platform the context is null
- * and the rectangle is all zeros: the procedure leaves a GdkPixbuf as object data under
+/* Called for each cell in sight whenever the table has been drawn. On this platform the context is
+ * null and the rectangle is all zeros: the procedure leaves a GdkPixbuf as object data under
  * kZELCurrentPixbufKey on the table's GtkWindow. The cell takes a reference of its own. */
 typedef void (*ZELCustomDrawProc)(ZELMultiColumnListViewRef list, uint32_t column, uint32_t row,
                                   void* context, const WRZELRect* cell, void* user_data);

@@ -91,6 +91,14 @@ TEST_F(ComboTest, EscapeRevertsAndTabStaysInAWindowWithNothingElse) {
   EXPECT_EQ(ComboText(shown_), "kept");
 }
 
+TEST_F(ComboTest, RightToLeftTheArrowKeepsItsSideAndThePopupItsPlace) {
+  gtk_widget_set_default_direction(GTK_TEXT_DIR_RTL);
+  GtkWidget* combo = Make<ZEL::PopupList>().GetWindowRef();
+  EXPECT_GT(CenterOf(FindWidget(combo, GTK_TYPE_BUTTON)).x, CenterOf(combo).x);
+  ClickComboArrow(shown_);
+  EXPECT_EQ(PointIn(OpenPopup(), 0, 0).x, PointIn(combo, 0, 0).x);
+}
+
 TEST_F(ComboTest, ThePopupFitsItsRowsWithinItsLimits) {
   auto& popup = Make<ZEL::TextEditPopup>();
   GtkAllocation size = OpenAndMeasure();

@@ -48,10 +48,13 @@ void RadioButtonGroup::AddToGroup(RadioButtonProtocol* member) {
 }
 
 void RadioButtonGroup::RemoveFromGroup(RadioButtonProtocol* member, bool remove_listeners) {
-  if (std::erase(members_, member) == 0) return;
-  const auto listener = hit_listeners_.extract(member);
-  if (listener && remove_listeners) member->RemoveListener(listener.mapped());
-  member->SetRadioButtonGroup(nullptr);
+  if (std::erase(members_, member) > 0) DisconnectRadioButton(*member, remove_listeners);
+}
+
+void RadioButtonGroup::DisconnectRadioButton(RadioButtonProtocol& member, bool remove_listeners) {
+  const auto listener = hit_listeners_.extract(&member);
+  if (listener && remove_listeners) member.RemoveListener(listener.mapped());
+  member.SetRadioButtonGroup(nullptr);
 }
 
 void RadioButtonGroup::SetSelected(uint32_t number) {

@@ -48,6 +48,7 @@ class RadioButtonGroup : public EventDispatcher {
  private:
   template <class Action>
   void ForEachMember(Action action);
+  void DisconnectRadioButton(RadioButtonProtocol& member, bool remove_listeners);
 
   std::vector<RadioButtonProtocol*> members_;
   std::map<const RadioButtonProtocol*, uint32_t> hit_listeners_;

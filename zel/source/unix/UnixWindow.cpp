@@ -77,7 +77,7 @@ UnixWindow::UnixWindow(const ID& style, bool resizable, GtkWidget* parent)
 
 void UnixWindow::SetWindowStyle(const ID& style, bool resizable, GtkWindow* parent) {
   if (style == Window::kStyle_ModalWindow || style == Window::kStyle_FloatingWindow) {
-    gtk_window_set_modal(Toplevel(), style == Window::kStyle_ModalWindow);
+    if (style == Window::kStyle_ModalWindow) SetModal();
     gtk_window_set_type_hint(Toplevel(), GDK_WINDOW_TYPE_HINT_DIALOG);
     gtk_window_set_transient_for(Toplevel(), ChooseTransientParent(parent));
   }

@@ -23,6 +23,7 @@ class UnixWindow : public WindowImp {
   static void ActivateWindowOf(GtkWidget* widget);
 
   GtkWidget* GetWindowRef() const override { return widget_.get(); }
+  void SetModal() { gtk_window_set_modal(Toplevel(), true); }
   void SetAtkAlertRole();
   // Puts a window into this one's window group, which is made on first use.
   void DoAddToGroup(GtkWindow* window);
