@@ -2,6 +2,8 @@
 
 #include <unordered_set>
 
+#include "framework/AddressQuarantine.h"
+
 namespace Trellis {
 namespace {
 
@@ -21,6 +23,12 @@ Verifiable::Verifiable() { LiveObjects().insert(KeyOf(this)); }
 Verifiable::Verifiable(const Verifiable&) : Verifiable() {}
 
 Verifiable::~Verifiable() { RevokeReferences(); }
+
+void* Verifiable::operator new(size_t size) { return ::operator new(size); }
+
+void Verifiable::operator delete(void* block, size_t size) noexcept {
+  DeleteAfterQuarantine(block, size);
+}
 
 bool Verifiable::IsValidSelf() const { return LiveObjects().contains(KeyOf(this)); }
 

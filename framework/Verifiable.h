@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 #include "framework/WRErrException.h"
@@ -14,6 +15,10 @@ class Verifiable {
   Verifiable(const Verifiable&);
   Verifiable& operator=(const Verifiable&) { return *this; }
   virtual ~Verifiable();
+
+  // The address of a deleted object is not given to a new one soon, so stale references stay stale.
+  static void* operator new(size_t size);
+  static void operator delete(void* block, size_t size) noexcept;
 
   virtual bool IsValidSelf() const;
   bool IsValid() const { return IsValidPtr(this); }

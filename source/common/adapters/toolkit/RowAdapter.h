@@ -63,7 +63,7 @@ class RowAdapter : public Interface {
   List& Owner() const { return Trellis::Required(list_); }
   void SetRowText(const std::wstring& text) { Owner().Rows()->SetListItemText(row_, text); }
 
-  void Detach() override { std::exchange(list_, nullptr)->Quarantine(*this); }
+  void Detach() override { list_ = nullptr; }
 
  private:
   List* list_;

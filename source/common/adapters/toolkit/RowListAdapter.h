@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <functional>
-#include <list>
 #include <string_view>
 #include <unordered_set>
 #include <vector>
@@ -106,13 +105,6 @@ class RowListAdapter : public Interface {
   ZEL::Item& GetZELItem() const { return Trellis::Required(control_.get()); }
   HeldRows Rows() const { return {GetZELItem(), rows_}; }
 
-  // Holds back the storage of a retired entry or level for a while. A new one at its address would
-  // make the client's stale reference good again, for another row.
-  virtual void Quarantine(const RefTarget& retired) {
-    if (quarantined_.size() == kMaxQuarantined) quarantined_.pop_front();
-    quarantined_.emplace_back(retired);
-  }
-
  protected:
   using Test = std::function<bool(Entry&)>;
 
@@ -156,8 +148,6 @@ class RowListAdapter : public Interface {
   }
 
  private:
-  static constexpr size_t kMaxQuarantined = 4096;
-
   static Entry& Dereference(const ZEL::Owned<Entry>& entry) { return *entry; }
 
   bool Names(int32_t index) const { return index >= 0 && index < std::ssize(entries_); }
@@ -175,7 +165,6 @@ class RowListAdapter : public Interface {
   ZEL::Weak<ZEL::Item> control_;
   ZEL::ListProtocol& rows_;
   const RowListTraits traits_;
-  std::list<ZEL::InUse> quarantined_;
   std::vector<ZEL::Owned<Entry>> entries_;
 };
 

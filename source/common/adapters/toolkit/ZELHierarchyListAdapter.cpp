@@ -24,18 +24,14 @@ Level::ZELHierarchyListAdapter(ZEL::HierarchyListBox& box)
 
 Level::ZELHierarchyListAdapter(Level& above, Node& parent)
     : ZELHierarchyListAdapter(above.GetBox()) {
-  top_ = above.top_;
   parent_ = &parent;
 }
 
 void Level::Detach() {
   RowListAdapter::Detach();
   DeleteIcons();
-  if (std::exchange(parent_, nullptr)) Quarantine(*this);
+  parent_ = nullptr;
 }
-
-// Only the top level outlives every node.
-void Level::Quarantine(const RefTarget& retired) { top_->RowListAdapter::Quarantine(retired); }
 
 ZEL::HierarchyListBox& Level::GetBox() const {
   return static_cast<ZEL::HierarchyListBox&>(GetZELItem());

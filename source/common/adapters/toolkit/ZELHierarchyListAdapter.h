@@ -58,8 +58,6 @@ class ZELHierarchyListAdapter final
   // not have it yet. Keeps nothing when it throws.
   uint32_t FindImageState(int32_t id, const char* name);
 
-  void Quarantine(const RefTarget& retired) override;
-
  private:
   // A way of numbering the subtree: which nodes count, and whose child levels are entered.
   struct Numbering {
@@ -92,7 +90,6 @@ class ZELHierarchyListAdapter final
 
   void AddToImageList(uint32_t state, const KIVIcon& icon);
 
-  ZELHierarchyListAdapter* top_ = this;
   ZELListEntryAdapter* parent_ = nullptr;
   RowNotifyProc notify_proc_{GetZELListEntryAdapter};
   RowNotifyProc recursive_notify_proc_{GetZELListEntryAdapter};

@@ -1,6 +1,8 @@
+#include <set>
 #include "kiv/ZELEventSuite.h"
 #include "kiv/ZELItemSuite.h"
 #include "kiv/ZELWindowSuite.h"
+
 #include "tests/support/DialogTest.h"
 
 namespace {
@@ -42,6 +44,23 @@ TEST_F(DestructionTest, ADestroyedDialogLeavesNoReferenceAndNoWidget) {
   EXPECT_EQ(items_->SetFirstFocus(field_), kWRErr_BadParameter);
   Settle();
   EXPECT_EQ(LiveWidgetCount(), widgets);
+}
+
+// Bites in the release build: AddressSanitizer is in no hurry to reuse an address.
+TEST_F(DestructionTest, AStaleReferenceDoesNotComeToNameANewObject) {
+  constexpr int kRounds = 20;
+  std::set<const void*> seen;
+  for (int round = 0; round < kRounds; ++round) {
+    const KIVDialogRef dialog = NewDialog();
+    const KIVItemRef item = Add(dialog, 1, kKIVItemType_ListBox);
+    KIVRadioGroupRef group = nullptr;
+    radio_groups_->Create(dialog, &group);
+    const void* const references[] = {dialog, item, items_->GetList(item), group};
+    for (const void* reference : references) ASSERT_TRUE(seen.insert(reference).second) << round;
+
+    radio_groups_->Destroy(dialog, group);
+    dialogs_->Destroy(dialog);
+  }
 }
 
 TEST_F(DestructionTest, ANotifyProcDestroysItsItemAndASibling) {
