@@ -146,11 +146,11 @@ typedef struct KIVDialogSuite9 {
   int32_t (*GetTextLength)(KIVDialogRef dialog);
   /* The same as GetTextLength. */
   int32_t (*GetTextLengthW)(KIVDialogRef dialog);
-  /* Sets the least width to which the user can resize the dialog. */
+  /* Sets the least width. On this platform it is only stored: the user can go below it. */
   void (*SetMinWidth)(KIVDialogRef dialog, int32_t width);
   /* The least width. */
   int32_t (*GetMinWidth)(KIVDialogRef dialog);
-  /* Sets the least height to which the user can resize the dialog. */
+  /* Sets the least height. On this platform it is only stored: the user can go below it. */
   void (*SetMinHeight)(KIVDialogRef dialog, int32_t height);
   /* The least height. */
   int32_t (*GetMinHeight)(KIVDialogRef dialog);
@@ -183,11 +183,13 @@ typedef struct KIVDialogSuite9 {
   KIVItemRef (*GetNextItem)(KIVDialogRef dialog, KIVItemRef item);
   /* The item before `item`, or the last for null. Always null on this platform. */
   KIVItemRef (*GetPreviousItem)(KIVDialogRef dialog, KIVItemRef item);
-  /* Chooses the item that Return activates, which also becomes the OK item. */
+  /* Chooses the item that Return activates, which also becomes the OK item. Outside the init
+   * procedure, create the item first. */
   void (*SetDefaultItemID)(KIVDialogRef dialog, int32_t id);
   /* The default item's ID, at first kKIVItemID_OK. */
   int32_t (*GetDefaultItemID)(KIVDialogRef dialog);
-  /* Chooses the item that Escape and the close box activate. */
+  /* Chooses the item that Escape and the close box activate. Outside the init procedure, create the
+   * item first. */
   void (*SetCancelItemID)(KIVDialogRef dialog, int32_t id);
   /* The cancel item's ID, at first kKIVItemID_Cancel. */
   int32_t (*GetCancelItemID)(KIVDialogRef dialog);

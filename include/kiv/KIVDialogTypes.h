@@ -6,9 +6,9 @@
 #include "kiv/KIVNotifierTypes.h"
 #include "kiv/KIVTypes.h"
 
-/* The kind of window. On this platform the modal and alert styles give a modal window, the
-   floating, resizing floating and no-close floating styles a floating one, and every other style
-   a document window. Only the resizing modal and resizing floating styles can be resized. */
+/* The kind of window. On this platform Modal, Alert and ResizingModal give a modal window;
+   Floating, ResizingFloating and NoCloseFloating a floating one; and every other style, PlainModal
+   too, a document window. Only ResizingModal and ResizingFloating can be resized. */
 typedef int32_t KIVDialogStyle;
 enum {
   kKIVDialogStyle_Unknown = -1,

@@ -41,11 +41,11 @@ typedef struct KIVEntrySuite6 {
   KIVBoolean (*IsSelected)(KIVEntryRef entry);
   /* Scrolls the entry into view. */
   void (*MakeInBounds)(KIVEntryRef entry);
-  /* Whether the entry is scrolled into view. */
+  /* Whether the entry is scrolled into view. Tells nothing about a popup on this platform. */
   KIVBoolean (*IsInBounds)(KIVEntryRef entry);
-  /* Chooses whether the user can pick the entry. */
+  /* Chooses whether the user can pick the entry. On this platform only a list box enforces it. */
   void (*Enable)(KIVEntryRef entry, KIVBoolean enable);
-  /* Whether the user can pick the entry. */
+  /* What Enable was last told, at first true. Always true in a text edit popup. */
   KIVBoolean (*IsEnabled)(KIVEntryRef entry);
   /* Makes the entry the active one; on this platform, selects or deselects it. */
   void (*Activate)(KIVEntryRef entry, KIVBoolean activate);

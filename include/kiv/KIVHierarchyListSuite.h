@@ -53,7 +53,7 @@ typedef struct KIVHierarchyListSuite5 {
   void (*SetNotifyProc)(KIVHierarchyListRef list, KIVListEntryNotifyProc proc);
   /* SetNotifyProc for this level and all below it. */
   void (*SetNotifyProcRecursive)(KIVHierarchyListRef list, KIVListEntryNotifyProc proc);
-  /* The notify procedure, or null. */
+  /* The procedure that SetNotifyProc gave this level, or null. */
   KIVListEntryNotifyProc (*GetNotifyProc)(KIVHierarchyListRef list);
   /* Stores a pointer for the notify procedure's use. The client keeps owning it. */
   void (*SetNotifierData)(KIVHierarchyListRef list, void* data);
@@ -65,15 +65,15 @@ typedef struct KIVHierarchyListSuite5 {
   void (*SetDestroyProcRecursive)(KIVHierarchyListRef list, KIVListEntryDestroyProc proc);
   /* The destroy procedure. Always null on this platform. */
   KIVListEntryDestroyProc (*GetDestroyProc)(KIVHierarchyListRef list);
-  /* Sets the width of an entry in pixels. */
+  /* Sets the width of an entry in pixels. No effect on this platform. */
   void (*SetEntryWidth)(KIVHierarchyListRef list, int32_t width);
   /* SetEntryWidth for this level and all below it. */
   void (*SetEntryWidthRecursive)(KIVHierarchyListRef list, int32_t width);
-  /* The width of an entry. */
+  /* The width of an entry. Always 0 on this platform. */
   int32_t (*GetEntryWidth)(KIVHierarchyListRef list);
-  /* The width of an entry that has a child list. */
+  /* The width of an entry that has a child list. Always 0 on this platform. */
   int32_t (*GetNonLeafEntryWidth)(KIVHierarchyListRef list);
-  /* Sets the height of an entry in pixels. */
+  /* Sets the height of an entry in pixels. No effect on this platform. */
   void (*SetEntryHeight)(KIVHierarchyListRef list, int32_t height);
   /* SetEntryHeight for this level and all below it. */
   void (*SetEntryHeightRecursive)(KIVHierarchyListRef list, int32_t height);

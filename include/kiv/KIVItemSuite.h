@@ -64,13 +64,14 @@ typedef struct KIVItemSuite10 {
   void (*SetUserData)(KIVItemRef item, void* data);
   /* The client's pointer, or null. */
   void* (*GetUserData)(KIVItemRef item);
-  /* The ID given at creation. */
+  /* The ID given at creation; 0 for kKIVItemID_Unique and kKIVItemID_UniqueNegative. */
   int32_t (*GetID)(KIVItemRef item);
   /* The dialog that holds the item. */
   KIVDialogRef (*GetDialog)(KIVItemRef item);
   /* The item's GtkWidget, which the item owns. */
   void* (*GetWindowRef)(KIVItemRef item);
-  /* The list of a list box or popup, which lasts as long as the item; else null. */
+  /* The list of a list box or popup, which lasts as long as the item; else null. A
+   * kKIVItemType_SpinEditPopup has none. */
   KIVListRef (*GetList)(KIVItemRef item);
   /* A part of a composite item. Always null on this platform. */
   KIVItemRef (*GetChildItem)(KIVItemRef item, int32_t id);
@@ -124,11 +125,11 @@ typedef struct KIVItemSuite10 {
   void (*LocalToScreenRect)(KIVItemRef item, KIVRect* rect);
   /* Converts the rectangle in place. */
   void (*ScreenToLocalRect)(KIVItemRef item, KIVRect* rect);
-  /* Marks the item for redrawing. */
+  /* Marks the item for redrawing. No effect on this platform. */
   void (*Invalidate)(KIVItemRef item);
   /* Marks a part for redrawing. No effect on this platform. */
   void (*InvalidateRect)(KIVItemRef item, const KIVRect* rect);
-  /* Redraws now. */
+  /* Redraws now. On this platform it acts only on items that show pictures. */
   void (*Update)(KIVItemRef item);
   /* Sets the cursor and answers whether it was accepted; the name is ignored. Always false on
    * this platform. */
@@ -215,7 +216,8 @@ typedef struct KIVItemSuite10 {
   KIVBoolean (*GetBooleanValue)(KIVItemRef item);
   /* Sets the value of a numeric text field, slider or progress bar as an integer. */
   void (*SetIntValue)(KIVItemRef item, int32_t value);
-  /* The value as an integer. */
+  /* The value as an integer. Any call about its number, even this one, makes a text field numeric
+   * for good. */
   int32_t (*GetIntValue)(KIVItemRef item);
   /* Sets the value of a numeric text field as a fixed-point number. */
   void (*SetFixedValue)(KIVItemRef item, KIVFixed value);
@@ -313,15 +315,18 @@ typedef struct KIVItemSuite10 {
   void (*SetPopupDialog)(KIVItemRef item, int32_t popupItemID, KIVDialogRef dialog);
   /* The attached dialog. Always null on this platform. */
   KIVDialogRef (*GetPopupDialog)(KIVItemRef item);
-  /* Sets the text colour from a colour index. */
+  /* Sets the text colour from a colour index. No effect on this platform. */
   void (*SetForeColor)(KIVItemRef item, KIVColor color);
-  /* The text colour; kKIVColor_Default on failure, else 255 on this platform. */
+  /* The text colour; kKIVColor_Default on failure. On this platform that is the answer of all but
+   * static texts, which give 255. */
   KIVColor (*GetForeColor)(KIVItemRef item);
-  /* Sets the background colour from a colour index. */
+  /* Sets the background colour from a colour index. No effect on this platform. */
   void (*SetBackColor)(KIVItemRef item, KIVColor color);
-  /* The background colour; kKIVColor_Default on failure, else 255 on this platform. */
+  /* The background colour; kKIVColor_Default on failure. On this platform that is the answer of all
+   * but static texts, which give 255. */
   KIVColor (*GetBackColor)(KIVItemRef item);
-  /* Sets the roll-over picture from an icon resource. The name may be null. */
+  /* Sets the roll-over picture from an icon resource. The name may be null. This platform loads it
+   * but does not show it under the pointer. */
   void (*SetRolloverPictureID)(KIVItemRef item, int32_t id, const char* name);
   /* The resource of the roll-over picture. Either output may be null. Always 0 and null on this
    * platform. */
@@ -351,7 +356,7 @@ typedef struct KIVItemSuite10 {
   WRErr (*SetFirstFocus)(KIVItemRef item);
   /* Moves this item right after `prior` in the focus order, or to the front for null. */
   WRErr (*MoveFocusItem)(KIVItemRef item, KIVItemRef prior);
-  /* Makes a text item read from left to right. */
+  /* Makes a text item read from left to right. No effect on this platform. */
   void (*ForceLTR)(KIVItemRef item, KIVBoolean force);
 } KIVItemSuite10;
 

@@ -43,11 +43,11 @@ typedef struct KIVListSuite4 {
   void (*SetDestroyProc)(KIVListRef list, KIVEntryDestroyProc proc);
   /* The destroy procedure. Always null on this platform. */
   KIVEntryDestroyProc (*GetDestroyProc)(KIVListRef list);
-  /* Sets the width of an entry in pixels. */
+  /* Sets the width of an entry in pixels. On this platform it shows only in a text edit popup. */
   void (*SetEntryWidth)(KIVListRef list, int32_t width);
-  /* The width of an entry. */
+  /* The width of an entry; 0 in a list box. */
   int32_t (*GetEntryWidth)(KIVListRef list);
-  /* Sets the height of an entry in pixels. */
+  /* Sets the height of an entry in pixels. On this platform it shows only in a text edit popup. */
   void (*SetEntryHeight)(KIVListRef list, int32_t height);
   /* The height of an entry. */
   int32_t (*GetEntryHeight)(KIVListRef list);

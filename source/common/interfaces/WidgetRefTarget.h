@@ -26,7 +26,7 @@ class WidgetRefTarget : public ElementRefTarget, public ClientProcOperations {
   virtual bool Track(KIVTracker& tracker) { return false; }
 
   virtual WRPlugin* GetPluginRef() { return nullptr; }
-  // The GTK widget of the window.
+  // The GTK widget of the dialog or item.
   virtual void* GetWindowRef() { return nullptr; }
 
   virtual void Show(bool show) = 0;

@@ -60,13 +60,13 @@ class ZELAdaptorNumericCallbackHandler final : public ZEL::INumericErrorHandler,
     KIVUIString message;
     KIVTextEdit::CreateNumberRangeMsg(Formatted(field.GetMinFloatValue(), field),
                                       Formatted(field.GetMaxFloatValue(), field), message);
-    KIVCommonDialogs::MessageAlert(message);
+    ReportError(message);
   }
 
   void InvalidNumberError(const ZEL::Text&) override {
     KIVUIString message;
     KIVTextEdit::GetIllegalNumberMsg(message);
-    KIVCommonDialogs::MessageAlert(message);
+    ReportError(message);
   }
 
   float DefaultSmallIncrement(const ZEL::ID& units) const override {
@@ -78,6 +78,8 @@ class ZELAdaptorNumericCallbackHandler final : public ZEL::INumericErrorHandler,
   }
 
  private:
+  static void ReportError(const KIVUIString& message) { KIVCommonDialogs::MessageAlert(message); }
+
   static KIVUIString Formatted(float value, const ZEL::NumericTextHandler& field) {
     KIVUIString text;
     ::NumericText::ValueToString(value, text, ZEL2KIVUnits(field.GetUnits()), field.GetPrecision(),
@@ -149,14 +151,18 @@ std::vector<UnitWord> ReadHostUnitWords() {
   return words;
 }
 
+void AddKIVUnitString(const ZEL::ID& units, const KIVUIString& text) {
+  const std::wstring word = GetWideString(text);
+  if (!word.empty()) NumericValue::AddToUnitsMatchingTable(units, word);
+}
+
 void SetUnitWords() {
   NumericValue::ClearUnitsMatchingTable();
   const std::vector<UnitWord> words = ReadHostUnitWords();
   // An empty table stands for the built-in words. Without them a field would refuse its own text.
   if (words.empty()) return;
-  const std::wstring degree =
-      GetWideString(HostString(kKIVStringList_DegreeMark, GetDegreeMarkStringIndex()));
-  if (!degree.empty()) NumericValue::AddToUnitsMatchingTable(NumericValue::kUnits_Degree, degree);
+  AddKIVUnitString(NumericValue::kUnits_Degree,
+                   HostString(kKIVStringList_DegreeMark, GetDegreeMarkStringIndex()));
   for (const auto& [units, word] : words) {
     NumericValue::AddToUnitsMatchingTable(KIV2ZELUnits(units), word);
   }

@@ -133,13 +133,12 @@ RadioGroupRefTarget* ZELItemAdapter::GetRadioGroup() {
 // --- Client procedures and data ---
 
 void ZELItemAdapter::Notify(NotifierRefTarget& notifier) {
-  const ZEL::Held<DialogRefTarget> dialog(GetDialog());
+  const ZEL::Held<ZELWindowAdapter> dialog(ZELWindowAdapter::Find(GetZELItem().GetWindow()));
   if (!dialog) return;
-  const NotifyProc proc = dialog->GetNotifyProc();
-  if (!proc) {
+  if (!dialog->GetNotifyProc()) {
     dialog->Notify(notifier);
   } else if (dynamic_cast<ZELNotifierAdapter*>(&notifier)) {
-    proc(dialog.get(), notifier.GetAPIRef());
+    dialog->CallNotifyProc(notifier);
   }
 }
 

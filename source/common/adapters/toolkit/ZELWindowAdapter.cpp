@@ -88,7 +88,7 @@ int32_t ZELWindowAdapter::Modal(const DialogRequest& request) noexcept {
   return Trellis::CatchAsValue([&] {
     const ZEL::Held<ZELWindowAdapter> adapter = CreateWindowForDialog(request);
     const int32_t result =
-        adapter->IsDestroyed() ? adapter->modal_result_ : adapter->DisplayAsModal();
+        adapter->IsDestroyed() ? adapter->GetModalResult() : DisplayWindowAsModal(*adapter);
     adapter->SafeDestroy();
     return result;
   });
@@ -141,18 +141,18 @@ bool ZELWindowAdapter::FindDialogResource(WRPlugin* plugin, int32_t id, const ch
 
 // --- Modal runs ---
 
-int32_t ZELWindowAdapter::DisplayAsModal() {
-  const ZEL::InUse keep(this);
-  if (!std::exchange(swallows_close_events_, true)) {
-    GetZELWindow().SetEventHandler(ZEL::kEvent_WindowClose, [](ZEL::EventInfo&) {});
+int32_t ZELWindowAdapter::DisplayWindowAsModal(ZELWindowAdapter& adapter) {
+  const ZEL::InUse keep(adapter);
+  if (!std::exchange(adapter.swallows_close_events_, true)) {
+    adapter.GetZELWindow().SetEventHandler(ZEL::kEvent_WindowClose, [](ZEL::EventInfo&) {});
   }
-  Show(true);
-  if (!IsDestroyed()) Hide();
-  return modal_result_;
+  adapter.Show(true);
+  if (!adapter.IsDestroyed()) adapter.Hide();
+  return adapter.GetModalResult();
 }
 
 bool ZELWindowAdapter::EndModal(int32_t modalResult, bool cancelling) {
-  modal_result_ = modalResult;
+  SetModalResult(modalResult);
   Hide();
   return cancelling;
 }
@@ -160,7 +160,7 @@ bool ZELWindowAdapter::EndModal(int32_t modalResult, bool cancelling) {
 bool ZELWindowAdapter::EndModalFor(ItemRefTarget* item) {
   if (!item) return false;
   const int32_t id = item->GetID();
-  if (id != ok_item_id_ && id != cancel_item_id_) return false;
+  if (id != GetOKItemID() && id != GetCancelItemID()) return false;
   EndModal(id, false);
   return true;
 }
@@ -193,10 +193,14 @@ void ZELWindowAdapter::HandleNotifiedEvent(ZEL::Window& window, ZEL::EventInfo& 
     if (!adapter->notify_proc_) {
       if (event.GetEvent() == ZEL::kEvent_Commit) adapter->EndModalFor(ZELItemAdapter::Find(item));
     } else if (const auto notifier = ZELNotifierAdapter::Create(item, &window, event)) {
-      adapter->notify_proc_(adapter.get(), notifier->GetAPIRef());
+      adapter->CallNotifyProc(*notifier);
     }
   }
   event.SetPropagate(true);
+}
+
+void ZELWindowAdapter::CallNotifyProc(NotifierRefTarget& notifier) {
+  if (notify_proc_) notify_proc_(this, notifier.GetAPIRef());
 }
 
 void ZELWindowAdapter::Notify(NotifierRefTarget& notifier) {

@@ -47,7 +47,10 @@ class ZELWindowAdapter final : public DialogRefTarget {
   bool FindDialogResource(WRPlugin* plugin, int32_t id, const char* name, bool reload);
 
   // Modal runs. Only a window of a modal style waits for its result.
-  int32_t DisplayAsModal() override;
+  static int32_t DisplayWindowAsModal(ZELWindowAdapter& adapter);
+  int32_t DisplayAsModal() override { return DisplayWindowAsModal(*this); }
+  void SetModalResult(int32_t result) { modal_result_ = result; }
+  int32_t GetModalResult() const { return modal_result_; }
   bool EndModal(int32_t modalResult, bool cancelling) override;
   // The default item becomes the OK item too.
   void SetDefaultItemID(int32_t id) override;
@@ -55,10 +58,13 @@ class ZELWindowAdapter final : public DialogRefTarget {
   void SetCancelItemID(int32_t id) override;
   int32_t GetCancelItemID() override { return cancel_item_id_; }
   void SetOKItemID(int32_t id) override;
+  int32_t GetOKItemID() const { return ok_item_id_; }
 
   // Client procedures and data. With a notify procedure, OK and Cancel no longer end a modal run.
   void Notify(NotifierRefTarget& notifier) override;
   void SendNotify(const char* notifierType) override;
+  // Does nothing without a notify procedure.
+  void CallNotifyProc(NotifierRefTarget& notifier);
   void SetNotifyProc(NotifyProc proc) override { notify_proc_ = proc; }
   NotifyProc GetNotifyProc() override { return notify_proc_; }
   void SetDestroyProc(DestroyProc proc) override { destroy_proc_ = proc; }
