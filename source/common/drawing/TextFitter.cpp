@@ -30,6 +30,21 @@ constexpr char16_t kFirstBreakableUnit = 0x1100;
 bool IsHighSurrogate(char16_t unit) { return unit >= 0xD800 && unit <= 0xDBFF; }
 bool IsLowSurrogate(char16_t unit) { return unit >= 0xDC00 && unit <= 0xDFFF; }
 
+// The greatest number up to `most` that fits, or else `least`. By bisection, since each try
+// measures a text that may be thousands of characters long.
+template <class Fits>
+size_t LastThatFits(size_t least, size_t most, Fits fits) {
+  while (least < most) {
+    const size_t middle = most - (most - least) / 2;
+    if (fits(middle)) {
+      least = middle;
+    } else {
+      most = middle - 1;
+    }
+  }
+  return least;
+}
+
 }  // namespace
 
 template <class Char>
@@ -99,7 +114,9 @@ KIVUIString TextFitter<Char>::TruncateTextAtEnd() const {
     kept -= kEllipsisLength;
     fewest = 1;
   }
-  while (kept > fewest && drawer_.GetTextWidth(Elided(kept, 0, 0)) > max_width_) --kept;
+  kept = LastThatFits(fewest, kept, [this](size_t count) {
+    return drawer_.GetTextWidth(Elided(count, 0, 0)) <= max_width_;
+  });
   return Elided(kept, 0, 0);
 }
 
@@ -167,11 +184,12 @@ size_t TextFitter<Char>::FindLineEnd(size_t start) const {
   if (WidthOf(start, start) > max_width_) return start;
   size_t end = start;
   while (!EndsLine(end)) {
-    size_t candidate = FindLineBreakCandidate(end);
+    const size_t candidate = FindLineBreakCandidate(end);
     if (WidthOf(start, candidate) > max_width_) {
       if (end != start) return end;
-      while (kIsWide<Char> && WidthOf(start, candidate) > max_width_) --candidate;
-      return candidate;
+      if (!kIsWide<Char>) return candidate;
+      return LastThatFits(start, candidate,
+                          [&](size_t cut) { return WidthOf(start, cut) <= max_width_; });
     }
     end = candidate;
   }

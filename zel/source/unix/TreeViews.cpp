@@ -48,6 +48,23 @@ class RowWalker {
   std::vector<Level> levels_;
 };
 
+// The box that opens when the user types in a list closes when the list loses the focus, and needs
+// the list's window for that.
+void CloseSearchBox(GtkWidget* view) {
+  GdkEventFocus focus_out{GDK_FOCUS_CHANGE, gtk_widget_get_window(view), true, false};
+  GTK_WIDGET_GET_CLASS(view)->focus_out_event(view, &focus_out);
+}
+
+// GTK leaks a path each time that Backspace finds no parent row to go to.
+gboolean SkipIfNoParentRow(GtkTreeView* view) {
+  GtkTreePath* cursor = nullptr;
+  gtk_tree_view_get_cursor(view, &cursor, nullptr);
+  if (cursor && gtk_tree_path_get_depth(TreePath(cursor).get()) == 1) {
+    g_signal_stop_emission_by_name(view, "select-cursor-parent");
+  }
+  return false;
+}
+
 }  // namespace
 
 TreePath PathOf(GtkTreeStore* store, GtkTreeIter row) {
@@ -62,6 +79,13 @@ std::wstring GetStoreText(GtkTreeStore* store, GtkTreeIter row, int column) {
   char* text = nullptr;
   gtk_tree_model_get(GTK_TREE_MODEL(store), &row, column, &text, -1);
   return TextFromUTF8(GMemory<char>(text).get());
+}
+
+ObjectRef<GtkTreeView> NewTreeView(GtkTreeStore* store) {
+  GtkWidget* view = gtk_tree_view_new_with_model(GTK_TREE_MODEL(store));
+  g_signal_connect(view, "unrealize", G_CALLBACK(CloseSearchBox), nullptr);
+  g_signal_connect(view, "select-cursor-parent", G_CALLBACK(SkipIfNoParentRow), nullptr);
+  return Retain(GTK_TREE_VIEW(view));
 }
 
 GtkWidget* NewScrolledWindow() {

@@ -27,6 +27,8 @@ TreePath PathOf(GtkTreeStore* store, GtkTreeIter row);
 void SetStoreText(GtkTreeStore* store, GtkTreeIter row, int column, const std::wstring& text);
 std::wstring GetStoreText(GtkTreeStore* store, GtkTreeIter row, int column);
 
+ObjectRef<GtkTreeView> NewTreeView(GtkTreeStore* store);
+
 // With both scroll bars automatic.
 GtkWidget* NewScrolledWindow();
 void SetRendererFont(GtkCellRenderer* renderer, FontRef font);

@@ -13,7 +13,7 @@ constexpr int kTextColumn = 0;
 
 UnixComboItem::UnixComboItem(UnixItem* parent, const NRect& bounds, bool read_only)
     : UnixItem(parent),
-      view_(Retain(GTK_TREE_VIEW(gtk_tree_view_new_with_model(GTK_TREE_MODEL(store_.get()))))),
+      view_(NewTreeView(store_.get())),
       combo_(vnt_combo_new(
           read_only,
           [](VntCombo*, void* self) { return Callee<UnixComboItem>(self)->Do_popFinalize(); }, this,

@@ -99,7 +99,7 @@ class UnixHierarchyListBox final : public HierarchyListBoxImp, public UnixItem {
   const ObjectRef<GtkTreeStore> store_{gtk_tree_store_new(2, G_TYPE_STRING, GDK_TYPE_PIXBUF)};
   const ObjectRef<GtkCellRenderer> text_renderer_ = Retain(gtk_cell_renderer_text_new());
   const ObjectRef<GtkWidget> scrolled_window_ = Retain(NewScrolledWindow());
-  const ObjectRef<GtkTreeView> view_ = Retain(GTK_TREE_VIEW(gtk_tree_view_new_with_model(Model())));
+  const ObjectRef<GtkTreeView> view_ = NewTreeView(store_.get());
   const ObjectRef<GtkTreeSelection> selection_ = Retain(gtk_tree_view_get_selection(View()));
   ObjectRef<GtkAdjustment> adjustment_;
   SignalConnection* selection_changed_ = nullptr;

@@ -64,7 +64,7 @@ bool UnixMultiColumnListView::Initialize() {
   g_object_set_data(G_OBJECT(store_.get()), kOwnerKey, this);
   for (auto& [id, row] : rows_) AppendToStore(id, row);
 
-  view_ = Retain(GTK_TREE_VIEW(gtk_tree_view_new_with_model(GTK_TREE_MODEL(store_.get()))));
+  view_ = NewTreeView(store_.get());
   gtk_container_add(GTK_CONTAINER(Control()), GTK_WIDGET(view_.get()));
   for (ColumnData& column : columns_) {
     column.Build(view_.get());

@@ -43,20 +43,23 @@ void UnixTextField::ConnectInput(SignalConnection::Order focus_out_order) {
   ConnectSignal(widget, "event-after", &UnixTextField::Do_event_after);
 }
 
-// GTK goes on using the widget after it has put a typed character in, so a client, who may destroy
-// it, hears of the change only when GTK has finished with the key.
+// GTK goes on using the widget after it has put a typed character in or cut the text, so a client,
+// who may destroy it, hears of the change only when GTK has finished.
 void UnixTextField::ReportChange() {
-  if (gtk_has_key_) {
+  if (gtk_is_editing_) {
     ++unreported_changes_;
   } else {
     SendEvent(kEvent_TextChanged);
   }
 }
 
-void UnixTextField::Do_event_after(GdkEvent* event) {
-  if (event->type != GDK_KEY_PRESS) return;
-  gtk_has_key_ = false;
+void UnixTextField::EndEdit() {
+  gtk_is_editing_ = false;
   for (int left = std::exchange(unreported_changes_, 0); left > 0; --left) ReportChange();
+}
+
+void UnixTextField::Do_event_after(GdkEvent* event) {
+  if (event->type == GDK_KEY_PRESS) EndEdit();
 }
 
 void UnixTextField::Do_hierarchy_changed() { GuardFocusChanges(Control()); }
@@ -88,7 +91,7 @@ bool UnixTextField::Do_key_press_event(GdkEventKey* key) {
   if (IsReturn(*key)) OnReturn(!Field().AttemptItemUserValidation());
   if (IsUpOrDown(*key) && Field().IsNumeric()) Step(*key);
   // GTK drops the key if a handler has taken the field off the screen.
-  gtk_has_key_ = gtk_widget_get_realized(TextWidget());
+  gtk_is_editing_ = gtk_widget_get_realized(TextWidget());
   return IsDestroyed();
 }
 
@@ -137,7 +140,9 @@ void UnixSingleLineField::GetSelectionRange(int32_t& start, int32_t& end) const 
 void UnixSingleLineField::SetMaxTextLength(int32_t length) {
   // Cutting a longer text sends an event.
   const InUse keep(GetItem());
+  BeginEdit();
   gtk_entry_set_max_length(Entry(), length);
+  EndEdit();
 }
 
 void UnixSingleLineField::GetMaxTextLength(int32_t& length) const {

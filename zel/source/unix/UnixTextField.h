@@ -19,6 +19,9 @@ class UnixTextField : public UnixTextControl {
 
   void ConnectInput(SignalConnection::Order focus_out_order);
   void ReportChange();
+  // Changes between these two are reported at the end.
+  void BeginEdit() { gtk_is_editing_ = true; }
+  void EndEdit();
 
   // Like every handler of a GDK event here, these return true to keep the event from GTK, which
   // must not go on with a widget that a client has just destroyed.
@@ -42,7 +45,7 @@ class UnixTextField : public UnixTextControl {
   void Step(const GdkEventKey& key);
 
   bool focus_suspended_ = false;
-  bool gtk_has_key_ = false;
+  bool gtk_is_editing_ = false;
   int unreported_changes_ = 0;
 };
 

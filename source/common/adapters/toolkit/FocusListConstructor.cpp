@@ -37,6 +37,20 @@ ZEL::Item* FocusListConstructor::SuccessorOf(const ZEL::Item* item) const {
   return found == links_.end() ? nullptr : found->second.next.get();
 }
 
+ZEL::Item* FocusListConstructor::FirstLiveFrom(ZEL::Item* item) const {
+  for (size_t steps = 0; item && steps <= links_.size(); ++steps) {
+    if (!item->IsBeingDestroyed()) return item;
+    item = SuccessorOf(item);
+  }
+  return nullptr;
+}
+
+void FocusListConstructor::ForgetDestroyedItems() {
+  first_ = FirstLiveFrom(first_.get());
+  for (auto& [item, link] : links_) link.next = FirstLiveFrom(link.next.get());
+  std::erase_if(links_, [](const auto& entry) { return entry.first->IsBeingDestroyed(); });
+}
+
 void FocusListConstructor::BuildChain(ZEL::Window& window) const {
   window.SetUseAutomaticFocusChain(false);
   window.GetFocusChain(false).Clear();

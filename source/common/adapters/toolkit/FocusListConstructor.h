@@ -17,6 +17,10 @@ class FocusListConstructor {
   // Throws 'PARM' for a null item and for a link to itself.
   void SetNext(ZEL::Item* item, ZEL::Item* next);
 
+  // Lets go of destroyed items and closes the gaps, or an order that is never applied would keep
+  // their storage for ever.
+  void ForgetDestroyedItems();
+
   // Makes the order the window's focus chain. Items that were destroyed meanwhile, or are in
   // another window, are passed over.
   void BuildChain(ZEL::Window& window) const;
@@ -29,6 +33,7 @@ class FocusListConstructor {
   };
 
   ZEL::Item* SuccessorOf(const ZEL::Item* item) const;
+  ZEL::Item* FirstLiveFrom(ZEL::Item* item) const;
 
   ZEL::Held<ZEL::Item> first_;
   std::unordered_map<const ZEL::Item*, Link> links_;

@@ -1,4 +1,5 @@
 #include "source/common/adapters/toolkit/ZELWindowAdapter.h"
+#include "source/common/adapters/toolkit/FocusListConstructor.h"
 
 #include <stdexcept>
 #include <string_view>
@@ -233,6 +234,7 @@ void ZELWindowAdapter::SafeDestroy() {
   // With no focused item to revert, the destroy procedures still read what the user typed.
   window->GetFocusChain(false).Clear();
   window->Destroy();
+  FocusListConstructor::Instance().ForgetDestroyedItems();
   ZELItemAdapter::DeleteAllMarkedAdapters();
   Registry::Instance().DeleteMarkedAdapters();
 }
