@@ -69,6 +69,7 @@ class RecordingDrawer : public KIVDrawer {
   }
 
   int32_t GetTextWidth(const KIVUIString& text) override {
+    ++measurements;
     return text.length() * kCharacterWidth + kTextPadding;
   }
   void GetFontInfo(KIVFontInfo& info) override { info = {kLineHeight, 1, 1, 2, kCharacterWidth}; }
@@ -97,6 +98,8 @@ class RecordingDrawer : public KIVDrawer {
                     KIVRecolorStyle style) override {
     if (icon) Record("icon" + SizeOf(*icon) + (rect ? At(*rect) : At(*point)), style);
   }
+
+  int measurements = 0;  // of a text's width
 
  private:
   void Record(std::string what, KIVRecolorStyle style = kKIVRecolor_None) {

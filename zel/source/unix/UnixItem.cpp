@@ -1,5 +1,6 @@
 #include "zel/source/unix/UnixItem.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "zel/source/common/Window.h"
@@ -39,6 +40,12 @@ void CheckHasRoom(GtkWidget* container, GtkWidget* widget) {
   if (!GTK_IS_CONTAINER(container) || (occupant && occupant != widget)) {
     throw std::runtime_error("Unknown parent container\n");
   }
+}
+
+// GDK aborts when a widget's far edge overflows. One that is this far out is just as invisible.
+int32_t WithinReach(int32_t coordinate) {
+  constexpr int32_t kFarthest = 2 * kMaxWidgetExtent;
+  return std::clamp(coordinate, -kFarthest, kFarthest);
 }
 
 NPoint TopLeft(const NRect& rect) { return {rect.left, rect.top}; }
@@ -94,13 +101,13 @@ void UnixItem::AddAtPosition(GtkWidget* widget, int32_t x, int32_t y) {
     throw std::runtime_error(
         "AddAtPosition:Attempt to add a child at given coordinates, in a non Layout container");
   }
-  gtk_layout_put(GTK_LAYOUT(context), widget, x, y);
+  gtk_layout_put(GTK_LAYOUT(context), widget, WithinReach(x), WithinReach(y));
 }
 
 void UnixItem::AddToContainer(GtkWidget* container, GtkWidget* widget, const NPoint& position) {
   CheckHasRoom(container, widget);
   if (GTK_IS_LAYOUT(container)) {
-    gtk_layout_put(GTK_LAYOUT(container), widget, position.h, position.v);
+    gtk_layout_put(GTK_LAYOUT(container), widget, WithinReach(position.h), WithinReach(position.v));
   } else {
     gtk_container_add(GTK_CONTAINER(container), widget);
   }
@@ -168,7 +175,8 @@ void UnixItem::SetRect(const ID& id, const NRect& rect) {
   }
   GtkWidget* container = gtk_widget_get_parent(Control());
   if (GTK_IS_LAYOUT(container)) {
-    gtk_layout_move(GTK_LAYOUT(container), Control(), position.h, position.v);
+    gtk_layout_move(GTK_LAYOUT(container), Control(), WithinReach(position.h),
+                    WithinReach(position.v));
   } else if (!GTK_IS_BIN(container)) {
     throw std::runtime_error("Resize request for Unhandled container type");
   }

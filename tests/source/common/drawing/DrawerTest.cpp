@@ -122,6 +122,14 @@ TEST_F(DrawerTest, TruncatesOnlyBetweenWholeCharacters) {
   }
 }
 
+TEST_F(DrawerTest, MeasuresALongTextOnlyAFewTimesToCutIt) {
+  const KIVUIString word(std::u16string(1000, u'a'));
+  KIVUIString truncated;
+  drawer_.TruncText(word, WidthFor(10), truncated, KIVDrawer::kTruncEnd);
+  EXPECT_EQ(Wrapped(word, 250).size(), 4u);
+  EXPECT_LT(drawer_.measurements, 100);
+}
+
 TEST_F(DrawerTest, WrapsWords) {
   EXPECT_EQ(Wrapped(KIVUIString("one two   three"), 7), (Calls{"one two", "three"}));
   EXPECT_EQ(Wrapped(KIVUIString("a\r\nb\n\nc\rd\fe"), 7), (Calls{"a", "b", "", "c", "d\fe"}));

@@ -1,0 +1,81 @@
+// Ways in which a client or a user could make GTK crash, warn or leak. Each test passes by
+// surviving, and by leaving no widget behind.
+
+#include "kiv/KIVEntrySuite.h"
+#include "kiv/KIVListSuite.h"
+#include "tests/support/DialogTest.h"
+
+namespace {
+
+class HazardTest : public DialogTest {
+ protected:
+  void TearDown() override {
+    dialogs_->Destroy(dialog_);
+    Settle();
+    EXPECT_EQ(LiveWidgetCount(), 0u);
+    DialogTest::TearDown();
+  }
+
+  void DestroyWhenNotified(KIVItemRef item) {
+    items_->SetNotifyProc(
+        item, ClientProc([this](KIVItemRef self, KIVNotifierRef) { items_->Destroy(self); }));
+  }
+
+  // With the entries "a", "b" and "c".
+  KIVItemRef AddList(const char* type = kKIVItemType_ListBox) {
+    const KIVItemRef item = Add(dialog_, 3, type, {10, 10, 200, 110});
+    for (const char* text : {"a", "b", "c"}) {
+      entries_->SetText(entries_->Create(items_->GetList(item)), text);
+    }
+    return item;
+  }
+
+  const KIVListSuite4* const lists_ = Suite<KIVListSuite4>(kKIVListSuite, 4);
+  const KIVEntrySuite6* const entries_ = Suite<KIVEntrySuite6>(kKIVEntrySuite, 6);
+  const KIVDialogRef dialog_ = NewDialog();
+};
+
+TEST_F(HazardTest, AFieldIsDestroyedWhenALimitCutsItsText) {
+  const KIVItemRef field = Add(dialog_, 3, kKIVItemType_TextEdit, "too long");
+  DestroyWhenNotified(field);
+  items_->SetMaxTextLength(field, 1);
+  EXPECT_FALSE(IsLive(field));
+}
+
+TEST_F(HazardTest, AFrameIsTooNarrowForItsTitle) {
+  const KIVItemRef frame = Add(dialog_, 3, kKIVItemType_Frame, {0, 0, 5, 50});
+  items_->SetText(frame, "Title");
+  Open(dialog_);
+  const KIVRect wide = {0, 0, 100, 50};
+  items_->SetBoundsRect(frame, &wide);
+  EXPECT_TRUE(gtk_widget_get_visible(FindLabel(WidgetOf(frame), "Title")));
+}
+
+TEST_F(HazardTest, AnItemIsMovedToTheEndOfTheCoordinates) {
+  const KIVItemRef button = Add(dialog_, 3, kKIVItemType_TextPushButton);
+  Open(dialog_);
+  items_->Move(button, INT32_MAX, -1000);
+  Settle();
+}
+
+TEST_F(HazardTest, ADialogIsDestroyedWhileTheUserSearchesAList) {
+  const KIVItemRef list = AddList();
+  Open(dialog_);
+  Click(WidgetOf(list));
+  Type("b");
+  ASSERT_NE(gtk_grab_get_current(), nullptr);
+}
+
+TEST_F(HazardTest, TheUserAsksForTheParentOfATopLevelRow) {
+  const KIVItemRef list = AddList();
+  Open(dialog_);
+  Click(PointIn(WidgetOf(list), 30, 10));
+  PressKey(GDK_BackSpace);
+}
+
+TEST_F(HazardTest, AFocusOrderIsNeverApplied) {
+  const KIVItemRef first = Add(dialog_, 3, kKIVItemType_TextEdit);
+  EXPECT_EQ(items_->SetNextFocus(first, Add(dialog_, 4, kKIVItemType_TextEdit)), kWRErr_None);
+}
+
+}  // namespace
