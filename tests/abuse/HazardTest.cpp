@@ -66,11 +66,12 @@ TEST_F(HazardTest, ADialogIsDestroyedWhileTheUserSearchesAList) {
   ASSERT_NE(gtk_grab_get_current(), nullptr);
 }
 
-TEST_F(HazardTest, TheUserAsksForTheParentOfATopLevelRow) {
+TEST_F(HazardTest, TheUserAsksForTheParentAndChildrenOfARowWithNeither) {
   const KIVItemRef list = AddList();
   Open(dialog_);
   Click(PointIn(WidgetOf(list), 30, 10));
   PressKey(GDK_BackSpace);
+  PressKey(GDK_minus);
 }
 
 TEST_F(HazardTest, AFocusOrderIsNeverApplied) {

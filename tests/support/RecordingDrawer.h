@@ -93,13 +93,13 @@ class RecordingDrawer : public KIVDrawer {
     return readable;
   }
 
+  int measurements = 0;  // of a text's width
+
  protected:
   void BaseDrawIcon(KIVIcon* icon, const NPoint* point, const NRect* rect,
                     KIVRecolorStyle style) override {
     if (icon) Record("icon" + SizeOf(*icon) + (rect ? At(*rect) : At(*point)), style);
   }
-
-  int measurements = 0;  // of a text's width
 
  private:
   void Record(std::string what, KIVRecolorStyle style = kKIVRecolor_None) {

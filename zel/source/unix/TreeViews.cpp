@@ -10,6 +10,9 @@
 namespace ZEL {
 namespace {
 
+constexpr char kGoToParentSignal[] = "select-cursor-parent";
+constexpr char kExpandOrCollapseSignal[] = "expand-collapse-cursor-row";
+
 // Finds the rows of ascending paths by stepping on from the last one, where GTK would start from
 // the top each time.
 class RowWalker {
@@ -55,12 +58,20 @@ void CloseSearchBox(GtkWidget* view) {
   GTK_WIDGET_GET_CLASS(view)->focus_out_event(view, &focus_out);
 }
 
-// GTK leaks a path each time that Backspace finds no parent row to go to.
+// GTK leaks a path each time that a key finds no parent row to go to, or no children to show.
 gboolean SkipIfNoParentRow(GtkTreeView* view) {
-  GtkTreePath* cursor = nullptr;
-  gtk_tree_view_get_cursor(view, &cursor, nullptr);
-  if (cursor && gtk_tree_path_get_depth(TreePath(cursor).get()) == 1) {
-    g_signal_stop_emission_by_name(view, "select-cursor-parent");
+  std::optional<GtkTreeIter> cursor = CursorRowOf(view);
+  GtkTreeIter parent;
+  if (cursor && !gtk_tree_model_iter_parent(gtk_tree_view_get_model(view), &parent, &*cursor)) {
+    g_signal_stop_emission_by_name(view, kGoToParentSignal);
+  }
+  return false;
+}
+
+gboolean SkipIfNoChildRows(GtkTreeView* view) {
+  std::optional<GtkTreeIter> cursor = CursorRowOf(view);
+  if (cursor && !gtk_tree_model_iter_has_child(gtk_tree_view_get_model(view), &*cursor)) {
+    g_signal_stop_emission_by_name(view, kExpandOrCollapseSignal);
   }
   return false;
 }
@@ -84,7 +95,8 @@ std::wstring GetStoreText(GtkTreeStore* store, GtkTreeIter row, int column) {
 ObjectRef<GtkTreeView> NewTreeView(GtkTreeStore* store) {
   GtkWidget* view = gtk_tree_view_new_with_model(GTK_TREE_MODEL(store));
   g_signal_connect(view, "unrealize", G_CALLBACK(CloseSearchBox), nullptr);
-  g_signal_connect(view, "select-cursor-parent", G_CALLBACK(SkipIfNoParentRow), nullptr);
+  g_signal_connect(view, kGoToParentSignal, G_CALLBACK(SkipIfNoParentRow), nullptr);
+  g_signal_connect(view, kExpandOrCollapseSignal, G_CALLBACK(SkipIfNoChildRows), nullptr);
   return Retain(GTK_TREE_VIEW(view));
 }
 
