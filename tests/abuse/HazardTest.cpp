@@ -74,6 +74,29 @@ TEST_F(HazardTest, TheUserAsksForTheParentAndChildrenOfARowWithNeither) {
   PressKey(GDK_minus);
 }
 
+TEST_F(HazardTest, AnItemIsDestroyedThatTookTheFocusFromAFieldThatGaveItElsewhere) {
+  const KIVItemRef field = Add(dialog_, 3, kKIVItemType_TextEdit);
+  const KIVItemRef taker = Add(dialog_, 4, kKIVItemType_TextCheckBox);
+  const KIVItemRef other = Add(dialog_, 5, kKIVItemType_TextCheckBox);
+  Open(dialog_);
+  Click(WidgetOf(field));
+  Type("a");
+  items_->SetNotifyProc(field, ClientProc([&](auto...) { items_->Activate(other, true); }));
+  Click(WidgetOf(taker));
+  ASSERT_TRUE(gtk_widget_is_focus(WidgetOf(taker)));
+  items_->Destroy(taker);
+  EXPECT_EQ(gtk_window_get_focus(GTK_WINDOW(WidgetOf(dialog_))), nullptr);
+}
+
+TEST_F(HazardTest, ARowIsRemovedAsAControlClickSelectsIt) {
+  const KIVItemRef item = AddList();
+  const KIVListRef list = items_->GetList(item);
+  Open(dialog_);
+  items_->SetNotifyProc(item, ClientProc([&](auto...) { lists_->RemoveEntry(list, 0); }));
+  Click(PointIn(WidgetOf(item), 30, 10), GDK_CONTROL_MASK);
+  EXPECT_LT(lists_->NumberOfEntries(list), 3);
+}
+
 TEST_F(HazardTest, AFocusOrderIsNeverApplied) {
   const KIVItemRef first = Add(dialog_, 3, kKIVItemType_TextEdit);
   EXPECT_EQ(items_->SetNextFocus(first, Add(dialog_, 4, kKIVItemType_TextEdit)), kWRErr_None);

@@ -50,6 +50,15 @@ void GuardFocusChanges(GtkWidget* widget) {
   g_signal_connect_after(window, kSetFocus, G_CALLBACK(FinishFocusChange), nullptr);
 }
 
+void RestoreFocusPath(GtkWidget* widget) {
+  GtkWidget* window = gtk_widget_get_toplevel(widget);
+  GtkWidget* focus = GTK_IS_WINDOW(window) ? gtk_window_get_focus(GTK_WINDOW(window)) : nullptr;
+  if (!focus || (focus != widget && !gtk_widget_is_ancestor(focus, widget))) return;
+  for (GtkWidget* child = focus; child != window; child = gtk_widget_get_parent(child)) {
+    gtk_container_set_focus_child(GTK_CONTAINER(gtk_widget_get_parent(child)), child);
+  }
+}
+
 void AfterFocusChange(GtkWidget* widget, Action action) {
   GtkWidget* window = gtk_widget_get_toplevel(widget);
   Action* waiting = WaitingActionOf(window);

@@ -13,6 +13,10 @@ namespace ZEL {
 // that is destroyed while the focus leaves the one before.
 void GuardFocusChanges(GtkWidget* widget);
 
+// Call before a widget leaves its window. GTK then takes the focus from it only if its containers
+// record it as focused, which they do not after a client has moved the focus from a focus handler.
+void RestoreFocusPath(GtkWidget* widget);
+
 // Runs `action` once a guarded window has finished moving its focus, or else at once.
 void AfterFocusChange(GtkWidget* widget, std::function<void()> action);
 

@@ -63,6 +63,8 @@ void UnixHierarchyListBox::ConnectSignals(bool edit_labels) {
   ConnectSignal(View(), "move-cursor", &Self::Do_move_cursor);
   ConnectSignal(View(), "row-activated", &Self::Do_row_activated);
   ConnectSignal(View(), "key-press-event", &Self::Do_key_pressed);
+  ConnectSignal(View(), "button-press-event", &Self::Do_button_pressed);
+  ConnectSignal(View(), "event-after", &Self::Do_event_after);
   ConnectSignalAfter(Control(), "size-request", &Self::Do_size_request);
   scrolled_ =
       &ConnectSignal(adjustment_.get(), "value-changed", &Self::Do_vadjustment_value_changed);
@@ -307,10 +309,28 @@ void UnixHierarchyListBox::Do_row_activated(GtkTreePath* path) {
 }
 
 void UnixHierarchyListBox::SendRowEvent(uint32_t event, Row& row) {
+  if (holding_events_) {
+    held_events_.push_back({event, &row, row.number});
+    return;
+  }
   const WidgetShelter::Callback callback(shelter_);
   EventInfo info(event, GetEventTarget());
   info.SetMenuItem(&row);
   DispatchEvent(info);
+}
+
+// GTK leaks a path if a client removes the row that the space bar or such a click is selecting.
+bool UnixHierarchyListBox::Do_button_pressed(GdkEventButton* event) {
+  holding_events_ = event->state & (GDK_SHIFT_MASK | GDK_CONTROL_MASK);
+  return false;
+}
+
+void UnixHierarchyListBox::Do_event_after() {
+  holding_events_ = false;
+  for (const auto& [event, entry, number] : std::exchange(held_events_, {})) {
+    if (by_handle_.contains(entry) && RowOf(entry).number == number)
+      SendRowEvent(event, RowOf(entry));
+  }
 }
 
 bool UnixHierarchyListBox::Do_key_pressed(GdkEventKey* event) {
@@ -334,6 +354,8 @@ bool UnixHierarchyListBox::Do_key_pressed(GdkEventKey* event) {
     case GDK_KP_Left:
       if (const TreePath path = single_selected_row()) CollapseOrGoToParent(path.get());
       return true;
+    case GDK_space:
+    case GDK_KP_Space: holding_events_ = true; return false;
     default: return false;
   }
 }

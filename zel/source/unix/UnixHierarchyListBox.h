@@ -91,6 +91,8 @@ class UnixHierarchyListBox final : public HierarchyListBoxImp, public UnixItem {
   void Do_cursor_changed();
   bool Do_move_cursor(GtkMovementStep step, gint count);
   void Do_row_activated(GtkTreePath* path);
+  bool Do_button_pressed(GdkEventButton* event);
+  void Do_event_after();
   bool Do_key_pressed(GdkEventKey* event);
   void Do_size_request(GtkRequisition* requisition);
   void Do_vadjustment_value_changed();
@@ -106,6 +108,15 @@ class UnixHierarchyListBox final : public HierarchyListBoxImp, public UnixItem {
   SignalConnection* cursor_changed_ = nullptr;
   SignalConnection* scrolled_ = nullptr;
   WidgetShelter shelter_;
+
+  // Events that wait until GTK has finished with a key or a click.
+  struct HeldEvent {
+    uint32_t event;
+    const void* entry;
+    uint64_t row_number;
+  };
+  std::vector<HeldEvent> held_events_;
+  bool holding_events_ = false;
 
   // In the order of adding.
   std::list<Row> rows_;

@@ -5,6 +5,7 @@
 
 #include "zel/source/common/Window.h"
 #include "zel/source/unix/AutoUTF8String.h"
+#include "zel/source/unix/FocusGuard.h"
 #include "zel/source/unix/UnixFontRegistry.h"
 #include "zel/source/unix/UnixUtilities.h"
 
@@ -69,6 +70,7 @@ void UnixItem::Teardown() {
   IgnoringErrors([this] { SendDestroyEvent(); });
   destroyed_ = true;
   DisconnectAllSignals();
+  RestoreFocusPath(Control());
   IgnoringErrors([this] { Release(); });
   RemoveObjectData();
   gtk_widget_destroy(Control());
