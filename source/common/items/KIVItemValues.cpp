@@ -137,10 +137,11 @@ bool KIVItem::DefaultFloatToText(float value, KIVUIString& text, bool show_units
 bool KIVItem::TextToFloat(KIVUIString& text, float& value) {
   if (!text_to_float_proc_ || !adapter_) return DefaultTextToFloat(text, &value);
   std::string typed = AsMultibyte(text, kClientTextSize - 1);
-  NumericText::DBCSNumericToSBCSNumeric(typed.data(), text.GetMultibyteScript());
+  const KIVScript script = text.GetMultibyteScript();
+  NumericText::DBCSNumericToSBCSNumeric(typed.data(), script);
   float parsed = 0;
   const bool converted = text_to_float_proc_(GetAPIRef(), typed.c_str(), &parsed) != 0;
-  text = typed.c_str();
+  text = KIVUIString(typed.c_str(), script);
   if (converted) value = parsed;
   return converted;
 }

@@ -7,7 +7,6 @@
 #include "source/common/dialogs/KIVTracker.h"
 #include "source/common/items/ClassicItemOf.h"
 #include "source/common/runtime/KIV.h"
-#include "source/common/runtime/KIVPlatformUtils.h"
 #include "util/ScopedValue.h"
 
 namespace {
@@ -242,43 +241,4 @@ KIVBoolean KIVTextEdit::ArrowKeyUp(KIVSpace::CallbackTarget* target, KIVTimerID)
     if (!edit.IsDestroyed()) edit.Activate(true);
   });
   return false;
-}
-
-void KIVTextEdit::CutText() {
-  if (IsPassword() || read_only_) return;
-  RunClipboardCommand(kKIVNotifier_PreClipboardCut, &KIVTextEdit::PlatformCutText,
-                      kKIVNotifier_PostClipboardCut);
-}
-
-void KIVTextEdit::CopyText() {
-  if (IsPassword()) return;
-  RunClipboardCommand(kKIVNotifier_PreClipboardCopy, &KIVTextEdit::PlatformCopyText,
-                      kKIVNotifier_PostClipboardCopy);
-}
-
-void KIVTextEdit::PasteText() {
-  if (read_only_) return;
-  if (IsPassword() && ClipboardHasText()) {
-    KIVUIString text;
-    GetClipboardText(text);
-    if (text.ContainsDoubleByteCharacters()) return KIVPlatformUtils::Beep();
-  }
-  RunClipboardCommand(kKIVNotifier_PreClipboardPaste, &KIVTextEdit::PlatformPasteText,
-                      kKIVNotifier_PostClipboardPaste);
-}
-
-void KIVTextEdit::ClearText() {
-  if (read_only_) return;
-  RunClipboardCommand(kKIVNotifier_PreClipboardClear, &KIVTextEdit::PlatformClearText,
-                      kKIVNotifier_PostClipboardClear);
-}
-
-void KIVTextEdit::RunClipboardCommand(const char* before, void (KIVTextEdit::*action)(),
-                                      const char* after) {
-  const ZEL::InUse keep(this);
-  skip_clipboard_action_ = false;
-  SendNotify(before);
-  if (IsDestroyed()) return;
-  if (!skip_clipboard_action_) (this->*action)();
-  SendNotify(after);
 }

@@ -39,6 +39,13 @@ class KIVTextEdit : public KIVTextStatic {
   void ClearText();
   void SetSkipClipboardAction(bool skip) override { skip_clipboard_action_ = skip; }
 
+  // The context menu is the list that the platform's field gives. Its entries have these IDs.
+  enum Command { kCommand_Cut = 1, kCommand_Copy, kCommand_Paste, kCommand_Clear };
+  // Names the commands, and enables those that have something to work on.
+  virtual void UpdateContextMenu();
+  // Runs the command that was chosen from the context menu; other notifiers go to the dialog.
+  void Notify(KIVNotifier* notifier) override;
+
   // The host's select-all key, or else `fallback`. The first one that is not 0 is kept.
   static char GetSelectAllKey(char fallback);
   // The host's messages about rejected numbers.

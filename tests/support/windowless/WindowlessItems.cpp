@@ -27,7 +27,15 @@ class WindowlessTextEdit : public KIVTextEdit {
     return KIVTextEdit::Activate(activate);
   }
 
+  // The context menu, which starts empty.
+  KIVList* GetList() override { return menu_.get(); }
+
  private:
+  void Teardown() override {
+    KIVTextEdit::Teardown();
+    menu_.reset();
+  }
+
   void PlatformCutText() override {
     PlatformCopyText();
     PlatformClearText();
@@ -37,6 +45,8 @@ class WindowlessTextEdit : public KIVTextEdit {
   void PlatformClearText() override { SetText({}); }
   bool ClipboardHasText() override { return !Windowless().clipboard.empty(); }
   void GetClipboardText(KIVUIString& text) override { text = Windowless().clipboard; }
+
+  ZEL::Owned<KIVList> menu_ = ZEL::MakeOwned<KIVList>(nullptr);
 };
 
 class WindowlessPopupMenu : public KIVPopupMenu {

@@ -1,0 +1,259 @@
+#include "source/common/items/KIVTextEdit.h"
+#include "source/common/lists/KIVList.h"
+#include "source/common/runtime/KIV.h"
+#include "tests/source/common/items/model/ClassicItemTest.h"
+
+namespace {
+
+constexpr std::pair<int16_t, int16_t> kRangeMessage = {kKIVStringList_Messages, 2};
+constexpr std::pair<int16_t, int16_t> kIllegalMessage = {kKIVStringList_Messages, 3};
+constexpr std::pair<int16_t, int16_t> kClampedMessage = {kKIVStringList_Messages, 5};
+constexpr std::pair<int16_t, int16_t> kSelectAllKey = {kKIVStringList_Messages, 9};
+
+class ClassicTextEditTest : public ClassicItemTest {
+ protected:
+  explicit ClassicTextEditTest(void (*prepare)(KIVHost::Host&) = nullptr)
+      : ClassicItemTest(prepare) {
+    host_.strings[kRangeMessage] = u"%s to %s";
+    host_.strings[kIllegalMessage] = u"Not a number";
+    host_.strings[kClampedMessage] = u"Moved into %s to %s";
+    LogNotifications(field_);
+  }
+
+  static KIVTextEdit& Edit(KIVItemRef item) { return dynamic_cast<KIVTextEdit&>(Classic(item)); }
+
+  // A plain number from 1 to 10.
+  void Hold(float value) {
+    items_->SetUnits(field_, kKIVUnits_None);
+    items_->SetMinFloatValue(field_, 1);
+    items_->SetMaxFloatValue(field_, 10);
+    items_->SetFloatValue(field_, value);
+  }
+  // Types into a field that lacks the focus. True when the text is rejected.
+  bool Enter(const char* text) {
+    items_->Activate(field_, false);
+    items_->SetText(field_, text);
+    Edit(field_).SetTextChanged(false);
+    TakeLog();
+    return Edit(field_).TextChanged(true);
+  }
+
+  const KIVItemRef field_ = New(kKIVItemType_TextEdit);
+};
+
+TEST_F(ClassicTextEditTest, CutsItsTextAndClampsItsValue) {
+  items_->SetMaxTextLength(field_, 3);
+  items_->SetText(field_, "abcdef");
+  EXPECT_EQ(TextOf(field_), "abc");
+  Hold(20);
+  EXPECT_EQ(TextOf(field_), "10");
+  EXPECT_EQ(ValueOf(NewRange(kKIVItemType_TextEdit, {}, 0, 0, 5)), 0);
+}
+
+TEST_F(ClassicTextEditTest, AGoodNumberIsStoredAndReportedWhenItIsNew) {
+  Hold(5);
+  EXPECT_FALSE(Enter("3 + 4"));
+  EXPECT_THAT(TakeLog(), ElementsAre("1: User Changed"));
+  EXPECT_EQ(TextOf(field_), "7");
+  EXPECT_FALSE(Enter("7.00"));
+  EXPECT_THAT(TakeLog(), IsEmpty());
+  EXPECT_EQ(TextOf(field_), "7");
+}
+
+TEST_F(ClassicTextEditTest, ABadNumberBringsBackTheOldOne) {
+  Hold(5);
+  for (const auto& [text, alert] : {std::pair{"abc", "Not a number"}, {"11", "1 to 10"}}) {
+    EXPECT_TRUE(Enter(text));
+    EXPECT_THAT(TakeLog(), ElementsAre("1: Number Out Of Bounds"));
+    EXPECT_EQ(TextOf(field_), "5");
+    EXPECT_EQ(ValueOf(field_), 5);
+    EXPECT_THAT(std::exchange(Windowless().alerts, {}), ElementsAre(alert));
+    EXPECT_TRUE(items_->IsActive(field_));
+    EXPECT_EQ(SelectionOf(field_), std::pair(0, 255));
+  }
+}
+
+TEST_F(ClassicTextEditTest, AnUnknownFieldStaysSoUntilItGetsANumber) {
+  Hold(5);
+  items_->Known(field_, false);
+  EXPECT_TRUE(Enter("abc"));
+  EXPECT_FALSE(items_->IsKnown(field_));
+  EXPECT_FALSE(Enter("5"));
+  EXPECT_TRUE(items_->IsKnown(field_));
+}
+
+TEST_F(ClassicTextEditTest, AnglesAreReducedByWholeTurns) {
+  items_->SetUnits(field_, kKIVUnits_Degree);
+  items_->SetMinFloatValue(field_, 0);
+  items_->SetMaxFloatValue(field_, 360);
+  EXPECT_FALSE(Enter("370"));
+  EXPECT_EQ(ValueOf(field_), 10);
+  EXPECT_TRUE(Enter("-370"));
+  EXPECT_FALSE(Enter("360"));
+  EXPECT_EQ(ValueOf(field_), 360);
+}
+
+TEST_F(ClassicTextEditTest, APercentageChangeLastsForItsNotification) {
+  items_->SetFloatValue(field_, 20);
+  bool relative = false;
+  items_->SetNotifyProc(field_, ClientProc([&](KIVItemRef self, KIVNotifierRef) {
+                          relative = items_->WasPercentageChange(self);
+                        }));
+  EXPECT_FALSE(Enter("50%"));
+  EXPECT_EQ(ValueOf(field_), 10);
+  EXPECT_TRUE(relative);
+  EXPECT_FALSE(items_->WasPercentageChange(field_));
+}
+
+TEST_F(ClassicTextEditTest, WithoutValidationNothingIsRejected) {
+  Hold(5);
+  Classic(dialog_).SetEntryValidation(false);
+  EXPECT_FALSE(Enter("abc"));
+  EXPECT_EQ(ValueOf(field_), 1);
+  EXPECT_THAT(TakeLog(), IsEmpty());
+}
+
+TEST_F(ClassicTextEditTest, AClientRefusesATextByLeavingAnAlert) {
+  items_->SetNotifyProc(field_, [](KIVItemRef, KIVNotifierRef) {
+    Runtime().SetTextChangeAlertText(KIVUIString("Taken"));
+  });
+  EXPECT_FALSE(Enter("name"));
+  EXPECT_THAT(Windowless().alerts, ElementsAre("Taken"));
+  EXPECT_TRUE(items_->IsActive(field_));
+}
+
+TEST_F(ClassicTextEditTest, MayBeDestroyedFromAnyNotification) {
+  for (const char* text : {"7", "abc", "11"}) {
+    KIVItemRef field = NewRange(kKIVItemType_TextEdit, {}, 1, 10, 5);
+    items_->SetText(field, text);
+    DestroyOnNotify(field);
+    Edit(field).TextChanged(true);
+    EXPECT_FALSE(IsLive(field)) << text;
+    EXPECT_EQ(KIVDialog::GetCurrentActiveItem(), nullptr) << text;
+  }
+  DestroyOnNotify(field_);
+  items_->SetText(field_, "kept");
+  Edit(field_).CopyText();
+  EXPECT_TRUE(Windowless().clipboard.empty());
+}
+
+class ClampingTextEditTest : public ClassicTextEditTest {
+ protected:
+  ClampingTextEditTest()
+      : ClassicTextEditTest(
+            [](KIVHost::Host& host) { host.options |= kKIVHostOption_ClampTypedNumbers; }) {}
+};
+
+TEST_F(ClampingTextEditTest, StoresTheNearestLimitAndReportsIt) {
+  Hold(5);
+  EXPECT_TRUE(Enter("11"));
+  EXPECT_EQ(ValueOf(field_), 10);
+  EXPECT_THAT(TakeLog(), ElementsAre("1: Number Out Of Bounds", "1: User Changed"));
+  EXPECT_THAT(Windowless().alerts, ElementsAre("Moved into 1 to 10"));
+}
+
+TEST_F(ClassicTextEditTest, TheRangeMessageIsNoPrintfFormat) {
+  const std::pair<std::u16string, std::string> cases[] = {
+      {u"%2$s over %1$s", "9 over 1"},
+      {u"%s%% %n %d %s %s", "1% %n %d 9 %s"},
+      {std::u16string(253, u'x') + u"%s", std::string(253, 'x') + "%"}};
+  for (const auto& [format, expected] : cases) {
+    host_.strings[kRangeMessage] = format;
+    KIVUIString message;
+    KIVTextEdit::CreateNumberRangeMsg(KIVUIString("1"), KIVUIString("9"), message);
+    EXPECT_EQ(message.c_str(), expected);
+  }
+}
+
+TEST_F(ClassicTextEditTest, TheFirstSelectAllKeyIsKept) {
+  host_.strings[kSelectAllKey] = u"";
+  EXPECT_EQ(KIVTextEdit::GetSelectAllKey(0), 0);
+  host_.strings[kSelectAllKey] = u"e";
+  EXPECT_EQ(KIVTextEdit::GetSelectAllKey('a'), 'e');
+  host_.strings[kSelectAllKey] = u"z";
+  EXPECT_EQ(KIVTextEdit::GetSelectAllKey('a'), 'e');
+}
+
+TEST_F(ClassicTextEditTest, AnArrowKeyStepIsStoredWhenTheKeysRest) {
+  Hold(5);
+  WindowlessTracker tracker(&Classic(field_));
+  tracker.Key(kKIVKey_Down);
+  TakeLog();
+  ASSERT_TRUE(Edit(field_).IncrementNumericText(tracker));
+  EXPECT_EQ(TextOf(field_), "4");
+  Wait(399);
+  EXPECT_EQ(ValueOf(field_), 5);
+  EXPECT_THAT(TakeLog(), ElementsAre("1: Intermediate Changed"));
+  Wait(1);
+  EXPECT_EQ(ValueOf(field_), 4);
+  EXPECT_THAT(TakeLog(), Contains("1: User Changed").Times(1));
+}
+
+TEST_F(ClassicTextEditTest, ClipboardCommandsAreAnnouncedAndMayBeSkipped) {
+  items_->SetText(field_, "word");
+  Edit(field_).CutText();
+  EXPECT_EQ(TextOf(field_), "");
+  Edit(field_).PasteText();
+  EXPECT_EQ(TextOf(field_), "word");
+  EXPECT_THAT(TakeLog(), ElementsAre("1: Pre Clipboard Cut", "1: Post Clipboard Cut",
+                                     "1: Pre Clipboard Paste", "1: Post Clipboard Paste"));
+
+  items_->SetNotifyProc(field_, ClientProc([this](KIVItemRef, KIVNotifierRef notifier) {
+                          log_.push_back(Describe(notifier));
+                          notifiers_->SkipNextClipboardOperation(notifier, true);
+                        }));
+  Edit(field_).ClearText();
+  EXPECT_EQ(TextOf(field_), "word");
+  EXPECT_THAT(TakeLog(), ElementsAre("Pre Clipboard Clear", "Post Clipboard Clear"));
+}
+
+TEST_F(ClassicTextEditTest, PasswordAndReadOnlyFieldsRefuseCommandsInSilence) {
+  items_->SetItemStyle(field_, kTextStyle_Password);
+  Windowless().clipboard = KIVUIString("\x82\x50", kKIVScript_Japanese);
+  Edit(field_).CutText();
+  Edit(field_).CopyText();
+  Edit(field_).PasteText();
+  EXPECT_EQ(Windowless().beeps, 1);
+
+  KIVItemRef fixed = New(kKIVItemType_TextEdit, {}, kTextEditOption_ReadOnly);
+  LogNotifications(fixed);
+  Edit(fixed).CutText();
+  Edit(fixed).PasteText();
+  Edit(fixed).ClearText();
+  Edit(fixed).CopyText();
+  EXPECT_THAT(TakeLog(), ElementsAre("2: Pre Clipboard Copy", "2: Post Clipboard Copy"));
+}
+
+TEST_F(ClassicTextEditTest, TheContextMenuOffersAndRunsTheCommands) {
+  KIVList& menu = *Classic(field_).GetList();
+  for (int32_t id = KIVTextEdit::kCommand_Cut; id <= KIVTextEdit::kCommand_Clear; ++id) {
+    KIVEntry* const entry = menu.InsertEntry(-1);
+    entry->SetID(id);
+    entry->SetText(KIVUIString("unnamed"));
+    host_.strings[{kKIVStringList_EditCommands, id}] =
+        id == KIVTextEdit::kCommand_Cut ? u"Cut" : u"";
+  }
+  const auto offered = [&] {
+    Edit(field_).UpdateContextMenu();
+    Log names;
+    for (KIVEntry* entry : menu.Entries()) {
+      names.push_back(entry->IsEnabled() ? RecordingDrawer::Readable(entry->GetText()) : "");
+    }
+    return names;
+  };
+  items_->SetText(field_, "word");
+  items_->SelectAll(field_);
+  EXPECT_THAT(offered(), ElementsAre("Cut", "unnamed", "", "unnamed"));
+
+  LogNotifications(dialog_);
+  menu.ActivateEntry(menu.GetEntry(KIVTextEdit::kCommand_Cut));
+  items_->SendNotify(field_, kKIVNotifier_ContextMenuChanged);
+  EXPECT_EQ(TextOf(field_), "");
+  EXPECT_EQ(menu.GetActiveEntry(), nullptr);
+  EXPECT_THAT(TakeLog(), Contains("dialog: Context Menu Changed").Times(0));
+
+  items_->SetSelectionRange(field_, 0, 0);
+  EXPECT_THAT(offered(), ElementsAre("", "", "unnamed", ""));
+}
+
+}  // namespace
