@@ -359,4 +359,61 @@ TEST_F(FlatListTest, TheLanguageDialogMovesTheCodeBetweenItsListAndItsBuffer) {
   dialog.Destroy();
 }
 
+TEST_F(FlatListTest, OnlyAConfirmedLanguageDialogChangesTheCode) {
+  Windowless().build_dialog = [this](KIVDialogRef dialog) {
+    list_ = items_->GetList(Add(dialog, 16, kKIVItemType_ListBox));
+    lists_->SetMenuID(list_, client_, KIVList::kLanguageMenuID, nullptr);
+  };
+  Windowless().modal_loop = [this](KIVDialogRef) {
+    entries_->Activate(At(9), true);
+    entries_->SendNotify(At(9), kKIVNotifier_UserChanged);
+  };
+  const std::string too_long(300, 'x');
+  Runtime().SetLanguageCode(KIVUIString(too_long.c_str()));
+  for (const auto& [button, expected] :
+       {std::pair{kKIVItemID_Cancel, too_long.c_str()}, {kKIVItemID_OK, "es_ES"}}) {
+    Windowless().modal_loop_result = button;
+    LanguageCodes::PopDialog();
+    KIVUIString code;
+    Runtime().GetLanguageCode(code);
+    EXPECT_STREQ(code.c_str(), expected);
+  }
+}
+
+TEST_F(FlatListTest, ADoubleByteKeyboardPrefersTheCaseThatWasTyped) {
+  Fill("apple Avocado cherry");
+  lists_->SelectByText(list_, "A");
+  EXPECT_EQ(Selected(), "apple");
+  Windowless().script = kKIVScript_Japanese;
+  for (const auto& [typed, found] : {std::pair{"A", "Avocado"}, {"CH", "cherry"}}) {
+    lists_->SelectByText(list_, typed);
+    EXPECT_EQ(Selected(), found);
+  }
+}
+
+TEST_F(FlatListTest, AnEntryRunsTheInitProcedureOnlyWhenAskedAndThrowsItsError) {
+  lists_->SetInitProc(list_, [](KIVEntryRef) -> WRErr { return kWRErr_BadParameter; });
+  Fill("a");
+  EXPECT_THROW(Model().IndexEntry(0)->DoInit(), Trellis::WRErrException);
+}
+
+TEST_F(FlatListTest, TheBoxDrawsItsFrameOrWipesItOut) {
+  const struct {
+    int32_t style;
+    bool visible;
+    Lines drawn;
+  } cases[] = {{0, true, {"rect 0,0 9,9"}},
+               {0, false, {"rect 0,0 9,9", "rect 1,1 8,8"}},
+               {kKIVListStyle_NoFrame, true, {}},
+               {kKIVListStyle_NoFrame, false, {"rect 0,0 9,9"}}};
+  for (const auto& [style, visible, drawn] : cases) {
+    items_->SetItemStyle(box_, style);
+    items_->Show(box_, visible);
+    RecordingDrawer drawer({0, 0, 9, 9});
+    RecordingDrawer::Calls().clear();
+    Classic(box_).Draw(drawer);
+    EXPECT_EQ(RecordingDrawer::TakeCalls(), drawn) << style << visible;
+  }
+}
+
 }  // namespace

@@ -401,4 +401,23 @@ TEST_F(TreeListTest, TheBoxWorksWithoutAScrollBarAndAnEditBox) {
   EXPECT_FALSE(gEntryTextEditBox);
 }
 
+TEST_F(TreeListTest, SeveralItemsOfAnEntryAreGroupedWhereTheDialogCan) {
+  Build("a");
+  const auto give_item = [&] {
+    KIVItem& item = Classic(Add(items_->GetDialog(box_), kKIVItemID_Unique));
+    Model("a").SetEntryItem(&item);
+    return &item;
+  };
+  KIVItem* const first = give_item();
+  Windowless().makes_platform_items = false;
+  give_item();
+  EXPECT_EQ(Model("a").GetEntryItem(), first);
+
+  Windowless().makes_platform_items = true;
+  for (KIVItem* item : {first, give_item(), give_item()}) {
+    EXPECT_EQ(item->GetItemGroup(), Model("a").GetEntryItem());
+  }
+  EXPECT_EQ(Model("a").GetEntryItem()->GetEntry(), &Model("a"));
+}
+
 }  // namespace
