@@ -1,6 +1,7 @@
 // Ways in which a client or a user could make GTK crash, warn or leak. Each test passes by
 // surviving, and by leaving no widget behind.
 
+#include "kiv/KIVDrawerSuite.h"
 #include "kiv/KIVEntrySuite.h"
 #include "kiv/KIVListSuite.h"
 #include "tests/support/DialogTest.h"
@@ -49,6 +50,13 @@ TEST_F(HazardTest, AFrameIsTooNarrowForItsTitle) {
   const KIVRect wide = {0, 0, 100, 50};
   items_->SetBoundsRect(frame, &wide);
   EXPECT_TRUE(gtk_widget_get_visible(FindLabel(WidgetOf(frame), "Title")));
+
+  // Measuring a text gives a drawer's widget that width.
+  const auto* drawers = Suite<KIVDrawerSuite5>(kKIVDrawerSuite, 5);
+  const KIVDrawerRef drawer = drawers->Create(WidgetOf(frame), &wide, kKIVFont_Default, false);
+  drawers->GetTextRectHeight(drawer, 3, "a");
+  drawers->Destroy(drawer);
+  Settle();
 }
 
 TEST_F(HazardTest, AnItemIsMovedToTheEndOfTheCoordinates) {
@@ -74,15 +82,20 @@ TEST_F(HazardTest, TheUserAsksForTheParentAndChildrenOfARowWithNeither) {
   PressKey(GDK_minus);
 }
 
-TEST_F(HazardTest, AnItemIsDestroyedThatTookTheFocusFromAFieldThatGaveItElsewhere) {
-  const KIVItemRef field = Add(dialog_, 3, kKIVItemType_TextEdit);
+TEST_F(HazardTest, AnItemIsDestroyedAfterTheFocusCameToItByADetour) {
+  const KIVItemRef field = Add(dialog_, 3, kKIVItemType_TextEditPopup);
   const KIVItemRef taker = Add(dialog_, 4, kKIVItemType_TextCheckBox);
   const KIVItemRef other = Add(dialog_, 5, kKIVItemType_TextCheckBox);
   Open(dialog_);
   Click(WidgetOf(field));
   Type("a");
-  items_->SetNotifyProc(field, ClientProc([&](auto...) { items_->Activate(other, true); }));
-  Click(WidgetOf(taker));
+  items_->SetNotifyProc(field, ClientProc([&](auto...) {
+                          items_->SetNotifyProc(field, nullptr);
+                          items_->Activate(other, true);
+                          items_->Show(other, false);
+                        }));
+  items_->Activate(taker, true);
+  ASSERT_EQ(items_->GetNotifyProc(field), nullptr);
   ASSERT_TRUE(gtk_widget_is_focus(WidgetOf(taker)));
   items_->Destroy(taker);
   EXPECT_EQ(gtk_window_get_focus(GTK_WINDOW(WidgetOf(dialog_))), nullptr);

@@ -15,14 +15,10 @@ class UnixGroupBox : public GroupBoxImp, public UnixItem {
       : UnixItem(parent) {
     Place(gtk_frame_new(AutoUTF8String(title).c_str()), bounds);
     ShowTitleIfItFits();
+    ConnectSignal(Control(), "notify::width-request", &UnixGroupBox::ShowTitleIfItFits);
   }
 
   bool CanFocus() const override { return false; }
-
-  void SetRect(const ID& id, const NRect& rect) override {
-    UnixItem::SetRect(id, rect);
-    ShowTitleIfItFits();
-  }
 
   // The ID is not examined, and "&" marks no mnemonic.
   void SetText(const ID&, const std::wstring& text) override {
