@@ -358,36 +358,34 @@ void RandomClient::AwaitModalRun() {
       nullptr);
 }
 
+// Not ended with gtk_quit_add, which loses functions when loops are nested three deep.
 void RandomClient::EnterModalRun() {
-  ++tally_.modal_runs;
-  struct Visit {
-    int attempts = 0;
+  struct Run {
+    guint level;
+    int64_t number;
+    int visits = 0;
   };
   const auto visit = [](gpointer data) -> gboolean {
     RandomClient& self = *sCurrent;
-    Visit& state = *static_cast<Visit*>(data);
-    if (state.attempts++ > 0) {
-      self.LeaveModalRun(state.attempts - 1);
-      return TRUE;
-    }
-    self.AwaitModalRun();
-    if (self.depth_ >= kMostDepth) return TRUE;
-    ++self.depth_;
-    self.Trace("in a modal run");
-    Settle();
-    for (int step = self.dice_.Below(kStepsInAModalRun); step > 0; --step) self.Step();
-    --self.depth_;
+    Run& run = *static_cast<Run*>(data);
+    if (gtk_main_level() < run.level || self.run_at_level_[run.level] != run.number) return FALSE;
+    run.visits == 0 ? self.CarryOnInModalRun() : self.LeaveModalRun(run.visits);
+    ++run.visits;
     return TRUE;
   };
-  const guint source = g_idle_add_full(G_PRIORITY_HIGH, visit, new Visit,
-                                       [](gpointer data) { delete static_cast<Visit*>(data); });
-  gtk_quit_add(
-      gtk_main_level(),
-      [](gpointer data) -> gboolean {
-        g_source_remove(GPOINTER_TO_UINT(data));
-        return FALSE;
-      },
-      GUINT_TO_POINTER(source));
+  run_at_level_[gtk_main_level()] = ++tally_.modal_runs;
+  g_idle_add_full(G_PRIORITY_HIGH, visit, new Run{gtk_main_level(), tally_.modal_runs},
+                  [](gpointer data) { delete static_cast<Run*>(data); });
+}
+
+void RandomClient::CarryOnInModalRun() {
+  AwaitModalRun();
+  if (depth_ >= kMostDepth) return;
+  ++depth_;
+  Trace("in a modal run");
+  Settle();
+  for (int step = dice_.Below(kStepsInAModalRun); step > 0; --step) Step();
+  --depth_;
 }
 
 // First gently, then by destroying every dialog. A loop that outlasts that would never end.

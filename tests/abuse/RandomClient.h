@@ -1,5 +1,7 @@
 #pragma once
 
+#include <map>
+
 #include "kiv/KIVDrawerSuite.h"
 #include "kiv/KIVEntrySuite.h"
 #include "kiv/KIVHierarchyListSuite.h"
@@ -116,6 +118,7 @@ class RandomClient : public DialogTest {
 
   void AwaitModalRun();
   void EnterModalRun();
+  void CarryOnInModalRun();
   void LeaveModalRun(int attempt);
 
   static inline RandomClient* sCurrent = nullptr;
@@ -135,7 +138,8 @@ class RandomClient : public DialogTest {
   std::vector<const Slot*> deck_;  // the slots still to be called before all are dealt again
   std::vector<const Slot*> busy_slots_;
   KIVTimerID last_timer_ = 0;
-  int depth_ = 0;             // of client procedures and modal runs
-  bool cleaning_up_ = false;  // procedures then destroy, but make nothing new
+  int depth_ = 0;                          // of client procedures and modal runs
+  bool cleaning_up_ = false;               // procedures then destroy, but make nothing new
+  std::map<guint, int64_t> run_at_level_;  // the number of the last modal run at each
   Tally tally_;
 };
