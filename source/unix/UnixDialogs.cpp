@@ -22,7 +22,7 @@ bool KIVBase::SetCursorID(WRPlugin*, int32_t) { return false; }
 void KIVBase::SwitchCursor() {}
 void KIVBase::RestoreCursor() {}
 
-KIVDialog* KIVDialog::CreateForPlatform(const KIVDialogSpec&) { return nullptr; }
+KIVDialog* KIVDialog::CreateForPlatform(const KIVDialogRequest&) { return nullptr; }
 KIVDialog* KIVDialog::GetFirstDialog() { return nullptr; }
 KIVDialog* KIVDialog::GetLastDialog() { return nullptr; }
 KIVDialog* KIVDialog::GetNextDockedDialog(bool) { return this; }

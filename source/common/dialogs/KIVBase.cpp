@@ -1,5 +1,6 @@
 #include "source/common/dialogs/KIVBase.h"
 
+#include "framework/Shell.h"
 #include "source/common/dialogs/KIVDialog.h"
 #include "source/common/dialogs/KIVNotifier.h"
 #include "source/common/dialogs/KIVTracker.h"
@@ -56,7 +57,7 @@ void KIVBase::DoDestroy() {
   if (std::exchange(destroy_proc_called_, true)) return;
   const ZEL::InUse keep(this);
   if (destroy_proc_) {
-    ZEL::IgnoringErrors([this] {
+    Trellis::CatchAndDrop([this] {
       const AppContext context(GetPluginRef());
       destroy_proc_(GetAdapter());
     });

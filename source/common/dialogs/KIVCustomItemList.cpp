@@ -38,17 +38,18 @@ WRPlugin* KIVCustomItemList::Find(const char* type, WRPlugin* plugin) const {
   return found->second;
 }
 
-KIVItem* KIVCustomItemList::CreateCustomItem(const char* type, const KIVItemSpec& spec) const {
+KIVItem* KIVCustomItemList::CreateCustomItem(const char* type,
+                                             const KIVItemRequest& request) const {
   WRPlugin* const plugin = Find(type, nullptr);
   if (!plugin) return nullptr;
 
   KIVCreateCustomItemMessage message = {.header = {},
-                                        .dialog = spec.dialog.GetAPIRef(),
-                                        .itemID = spec.id,
+                                        .dialog = request.dialog.GetAPIRef(),
+                                        .itemID = request.id,
                                         .itemType = type,
-                                        .bounds = spec.bounds,
-                                        .initProc = spec.init_proc,
-                                        .userData = spec.user_data,
+                                        .bounds = request.bounds,
+                                        .initProc = request.init_proc,
+                                        .userData = request.user_data,
                                         .item = nullptr};
   const WRInterfaceSuite& host = Trellis::Required(sWRInterface);
   if (host.SetupMessageData(plugin, &message.header) != kWRErr_None) return nullptr;

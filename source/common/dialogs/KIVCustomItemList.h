@@ -6,7 +6,7 @@
 #include "kiv/KIVTypes.h"
 
 class KIVItem;
-struct KIVItemSpec;
+struct KIVItemRequest;
 
 // The item types that plug-ins have registered, and make themselves when they are sent a message.
 class KIVCustomItemList {
@@ -20,7 +20,7 @@ class KIVCustomItemList {
   WRPlugin* Find(const char* type, WRPlugin* plugin) const;
 
   // Null when nobody makes an item. Throws 'Parm' when the plug-in hands back a bad reference.
-  KIVItem* CreateCustomItem(const char* type, const KIVItemSpec& spec) const;
+  KIVItem* CreateCustomItem(const char* type, const KIVItemRequest& request) const;
 
  private:
   std::map<std::string, WRPlugin*, std::less<>> plugins_;

@@ -2,6 +2,7 @@
 
 #include "source/common/dialogs/KIVDialog.h"
 
+#include "framework/Shell.h"
 #include "source/common/dialogs/CoreAdapterHooks.h"
 #include "source/common/dialogs/KIVClassicState.h"
 #include "source/common/dialogs/KIVPaletteTabs.h"
@@ -46,12 +47,12 @@ void LetUnload(WRPlugin* plugin) {
 
 }  // namespace
 
-KIVDialog::KIVDialog(const KIVDialogSpec& spec)
-    : KIVBase(spec.id, reinterpret_cast<KIVSpace::InitProc>(spec.init_proc), spec.user_data,
-              spec.options),
-      plugin_(spec.plugin),
-      name_(spec.name),
-      style_(spec.style) {
+KIVDialog::KIVDialog(const KIVDialogRequest& request)
+    : KIVBase(request.id, reinterpret_cast<KIVSpace::InitProc>(request.init_proc),
+              request.user_data, request.options),
+      plugin_(request.plugin),
+      name_(request.name),
+      style_(request.style) {
   adapter_ = KIVSpace::MakeCoreAdapter(*this);
 }
 
@@ -90,9 +91,9 @@ void KIVDialog::SafeDestroy() {
 }
 
 void KIVDialog::Teardown() {
-  ZEL::IgnoringErrors([this] { DoDestroy(); });
-  ZEL::IgnoringErrors([this] { KIVTracker::ForgetToolTipDialog(*this); });
-  ZEL::IgnoringErrors([this] { DialogList().Remove(this); });
+  Trellis::CatchAndDrop([this] { DoDestroy(); });
+  Trellis::CatchAndDrop([this] { KIVTracker::ForgetToolTipDialog(*this); });
+  Trellis::CatchAndDrop([this] { DialogList().Remove(this); });
   if (IsActive()) SetCurrentActiveDialog(nullptr);
   if (GetLastActiveDialog() == this) SetLastActiveDialog(nullptr);
   KIVSpace::RetireCoreAdapter(*this);
@@ -100,7 +101,7 @@ void KIVDialog::Teardown() {
   for (KIVRadioGroup* group : Survivors(radio_groups_)) group->Destroy();
   items_.DestroyAll();
   // Last, since the items' destroy procedures are the plug-in's code too.
-  if (keeps_plugin_loaded_) ZEL::IgnoringErrors([this] { LetUnload(plugin_); });
+  if (keeps_plugin_loaded_) Trellis::CatchAndDrop([this] { LetUnload(plugin_); });
   KIVBase::Teardown();
 }
 

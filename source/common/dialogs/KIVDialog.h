@@ -9,10 +9,10 @@
 #include "source/common/runtime/KIVPooledString.h"
 
 class KIVCustomItemList;
-struct KIVItemSpec;
+struct KIVItemRequest;
 
 // What a client asks for when it creates a dialog.
-struct KIVDialogSpec {
+struct KIVDialogRequest {
   WRPlugin* plugin;
   const char* name;
   int32_t id;
@@ -229,13 +229,13 @@ class KIVDialog : public KIVBase {
   static inline ZEL::Weak<KIVDialog> sToolTipDialog;
 
  protected:
-  explicit KIVDialog(const KIVDialogSpec& spec);
+  explicit KIVDialog(const KIVDialogRequest& request);
   ~KIVDialog() override;
   void Teardown() override;
 
   // An item of one of the built-in types, not yet listed or initialised; null for any other name.
   // The platform's dialog adds the types that are its to make.
-  virtual KIVItem* NewItem(const char* type, const KIVItemSpec& spec);
+  virtual KIVItem* NewItem(const char* type, const KIVItemRequest& request);
 
   // Set by EndModalLoop; the platform's loop reads and clears it.
   bool modal_end_ = false;
@@ -244,7 +244,7 @@ class KIVDialog : public KIVBase {
   static constexpr int32_t kLargestSize = 32767;
 
   // The platform defines this; null when it has no classic dialogs.
-  static KIVDialog* CreateForPlatform(const KIVDialogSpec& spec);
+  static KIVDialog* CreateForPlatform(const KIVDialogRequest& request);
 
   int32_t BecomeActive();
   int32_t BecomeInactive();

@@ -46,9 +46,9 @@ KIVItem* KIVDialog::CreateItem(int32_t id, const char* type, const NRect& bounds
   if (id == kKIVItemID_Unique || id == kKIVItemID_UniqueNegative) {
     id = items_.UniqueItemID(id == kKIVItemID_UniqueNegative);
   }
-  const KIVItemSpec spec = {*this, id, bounds, init_proc, user_data, options};
-  const ZEL::Held<KIVItem> item = NewItem(type, spec);
-  if (!item) return sCustomItemList ? sCustomItemList->CreateCustomItem(type, spec) : nullptr;
+  const KIVItemRequest request = {*this, id, bounds, init_proc, user_data, options};
+  const ZEL::Held<KIVItem> item = NewItem(type, request);
+  if (!item) return sCustomItemList ? sCustomItemList->CreateCustomItem(type, request) : nullptr;
 
   items_.Append(item.get());
   if (item->DoInit() != kWRErr_None) item->Destroy();

@@ -9,7 +9,7 @@ class KIVDial : public KIVRangeItem {
   // The item styles: a marker on the needle.
   enum Style { kStyle_ArrowAtTip = 1, kStyle_ArrowAtCenter = 2 };
 
-  explicit KIVDial(const KIVItemSpec& spec) : KIVRangeItem(spec, kKIVItemType_Dial) {}
+  explicit KIVDial(const KIVItemRequest& request) : KIVRangeItem(request, kKIVItemType_Dial) {}
 
   void Draw(KIVDrawer& drawer) override { DrawDial(drawer, Face::kPlain); }
   // With the runtime's picture as the face.

@@ -6,7 +6,7 @@
 // and an item of the user type is one itself.
 class KIVEdgeItem : public KIVItem {
  public:
-  KIVEdgeItem(const KIVItemSpec& spec, const char* type) : KIVItem(spec, type) {}
+  KIVEdgeItem(const KIVItemRequest& request, const char* type) : KIVItem(request, type) {}
 
   _GtkWidget* GetWindowRef() override;
   void SetWindowRef(_GtkWidget* window) override;

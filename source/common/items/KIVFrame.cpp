@@ -2,7 +2,7 @@
 
 #include "source/common/drawing/KIVDrawer.h"
 
-KIVFrame::KIVFrame(const KIVItemSpec& spec) : KIVEdgeItem(spec, kKIVItemType_Frame) {
+KIVFrame::KIVFrame(const KIVItemRequest& request) : KIVEdgeItem(request, kKIVItemType_Frame) {
   KIVItem::SetItemStyle(kStyle_Etched);
 }
 

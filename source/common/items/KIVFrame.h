@@ -8,7 +8,7 @@ class KIVFrame : public KIVEdgeItem {
   // The item styles. Any other is drawn plain.
   enum Style { kStyle_Plain, kStyle_Gray, kStyle_Sunken, kStyle_Raised, kStyle_Etched };
 
-  explicit KIVFrame(const KIVItemSpec& spec);
+  explicit KIVFrame(const KIVItemRequest& request);
 
   WRErr Init() override;
   void Draw(KIVDrawer& drawer) override;

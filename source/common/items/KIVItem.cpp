@@ -2,6 +2,7 @@
 
 #include "source/common/items/KIVItem.h"
 
+#include "framework/Shell.h"
 #include "source/common/dialogs/ClassicGeometry.h"
 #include "source/common/dialogs/CoreAdapterHooks.h"
 #include "source/common/dialogs/KIVNotifier.h"
@@ -76,14 +77,14 @@ bool SelectIfEditable(const ZEL::Held<KIVItem>& item) {
 
 }  // namespace
 
-KIVItem::KIVItem(const KIVItemSpec& spec, const char* type)
-    : KIVBase(spec.id, reinterpret_cast<KIVSpace::InitProc>(spec.init_proc), spec.user_data,
-              spec.options),
-      dialog_(&spec.dialog),
-      plugin_(spec.dialog.GetPluginRef()),
+KIVItem::KIVItem(const KIVItemRequest& request, const char* type)
+    : KIVBase(request.id, reinterpret_cast<KIVSpace::InitProc>(request.init_proc),
+              request.user_data, request.options),
+      dialog_(&request.dialog),
+      plugin_(request.dialog.GetPluginRef()),
       type_(type) {
-  visible_ = (spec.dialog.GetOptions() & kDialogOption_ItemsStartHidden) == 0;
-  KIVBase::SetBoundsRect(spec.bounds);
+  visible_ = (request.dialog.GetOptions() & kDialogOption_ItemsStartHidden) == 0;
+  KIVBase::SetBoundsRect(request.bounds);
 
   const KIVDefaultTextInfo& defaults = Runtime().default_text_info;
   max_text_length_ = defaults.maxTextLength;
@@ -106,9 +107,9 @@ void KIVItem::SafeDestroy() {
 
 void KIVItem::Teardown() {
   if (group_) group_->RemoveItem(*this);
-  ZEL::IgnoringErrors([this] { HideToolTip(); });
+  Trellis::CatchAndDrop([this] { HideToolTip(); });
   if (KIVTracker::sRollOverItem.get() == this) KIVTracker::sRollOverItem = {};
-  ZEL::IgnoringErrors([this] { DoDestroy(); });
+  Trellis::CatchAndDrop([this] { DoDestroy(); });
   dialog_->GetItemList().RemoveItem(this);
   KIVSpace::RetireCoreAdapter(*this);
   adapter_ = nullptr;

@@ -14,7 +14,7 @@ class KIVHierarchyList;
 class KIVRadioButtonProtocol;
 
 // What every kind of item is constructed from.
-struct KIVItemSpec {
+struct KIVItemRequest {
   KIVDialog& dialog;
   int32_t id;
   NRect bounds;
@@ -233,7 +233,7 @@ class KIVItem : public KIVBase {
   static inline ZEL::Weak<KIVItem> sToolTipItem;
 
  protected:
-  KIVItem(const KIVItemSpec& spec, const char* type);
+  KIVItem(const KIVItemRequest& request, const char* type);
   ~KIVItem() override;
   // An override that releases what a destroy procedure may still use calls DoDestroy first.
   void Teardown() override;

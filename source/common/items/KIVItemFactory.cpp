@@ -13,15 +13,17 @@
 namespace {
 
 template <class Kind>
-KIVItem* New(const KIVItemSpec& spec) {
-  return new Kind(spec);
+KIVItem* New(const KIVItemRequest& request) {
+  return new Kind(request);
 }
 
-KIVItem* NewUserItem(const KIVItemSpec& spec) { return new KIVEdgeItem(spec, kKIVItemType_User); }
+KIVItem* NewUserItem(const KIVItemRequest& request) {
+  return new KIVEdgeItem(request, kKIVItemType_User);
+}
 
 struct BuiltInType {
   std::string_view name;
-  KIVItem* (*create)(const KIVItemSpec&);
+  KIVItem* (*create)(const KIVItemRequest&);
 };
 
 constexpr BuiltInType kBuiltInTypes[] = {
@@ -48,9 +50,9 @@ constexpr BuiltInType kBuiltInTypes[] = {
 
 }  // namespace
 
-KIVItem* KIVDialog::NewItem(const char* type, const KIVItemSpec& spec) {
+KIVItem* KIVDialog::NewItem(const char* type, const KIVItemRequest& request) {
   for (const BuiltInType& built_in : kBuiltInTypes) {
-    if (built_in.name == type) return built_in.create(spec);
+    if (built_in.name == type) return built_in.create(request);
   }
   return nullptr;
 }

@@ -6,7 +6,8 @@
 #include "source/common/dialogs/KIVTracker.h"
 #include "source/common/items/KIVFrame.h"
 
-KIVItemGroup::KIVItemGroup(const KIVItemSpec& spec) : KIVEdgeItem(spec, kKIVItemType_ItemGroup) {
+KIVItemGroup::KIVItemGroup(const KIVItemRequest& request)
+    : KIVEdgeItem(request, kKIVItemType_ItemGroup) {
   SetItemStyle(KIVFrame::kStyle_Etched);
   SetNotifyProc(NotifyList);
 }

@@ -6,7 +6,7 @@
 // the dialog's, and one that is destroyed leaves every group.
 class KIVItemGroup : public KIVEdgeItem {
  public:
-  explicit KIVItemGroup(const KIVItemSpec& spec);
+  explicit KIVItemGroup(const KIVItemRequest& request);
 
   WRErr Init() override;
   // Ignores an item whose ID a member has, and a group that holds this one.

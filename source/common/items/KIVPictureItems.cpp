@@ -5,8 +5,8 @@
 #include "source/common/dialogs/KIVTracker.h"
 #include "source/common/drawing/KIVDrawer.h"
 
-KIVPicturePushButton::KIVPicturePushButton(const KIVItemSpec& spec, const char* type)
-    : KIVEdgeItem(spec, type) {
+KIVPicturePushButton::KIVPicturePushButton(const KIVItemRequest& request, const char* type)
+    : KIVEdgeItem(request, type) {
   SetCursorID(nullptr, kCursor_Hand);
 }
 

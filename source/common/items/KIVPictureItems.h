@@ -6,8 +6,8 @@
 // A button whose value is 1 while it is held down. The platform draws the buttons' pictures.
 class KIVPicturePushButton : public KIVEdgeItem {
  public:
-  explicit KIVPicturePushButton(const KIVItemSpec& spec)
-      : KIVPicturePushButton(spec, kKIVItemType_PicturePushButton) {}
+  explicit KIVPicturePushButton(const KIVItemRequest& request)
+      : KIVPicturePushButton(request, kKIVItemType_PicturePushButton) {}
 
   void Enable(bool enable) override;
   // True when a press ends with a release.
@@ -18,7 +18,7 @@ class KIVPicturePushButton : public KIVEdgeItem {
   bool IsPressed() const { return pressed_; }
 
  protected:
-  KIVPicturePushButton(const KIVItemSpec& spec, const char* type);
+  KIVPicturePushButton(const KIVItemRequest& request, const char* type);
 
   // Makes the pressed state follow a pointer whose button is held; true when it has changed.
   bool FollowPress(const KIVTracker& tracker);
@@ -31,8 +31,8 @@ class KIVPicturePushButton : public KIVEdgeItem {
 // Toggles when a press ends inside it.
 class KIVPictureCheckBox : public KIVPicturePushButton {
  public:
-  explicit KIVPictureCheckBox(const KIVItemSpec& spec)
-      : KIVPicturePushButton(spec, kKIVItemType_PictureCheckBox) {}
+  explicit KIVPictureCheckBox(const KIVItemRequest& request)
+      : KIVPicturePushButton(request, kKIVItemType_PictureCheckBox) {}
 
   bool Track(KIVTracker& tracker) override;
   KIVIcon* GetUnknownPicture() override { return GetDisabledPicture(); }
@@ -47,8 +47,8 @@ class KIVPictureRadioButton : public KIVPicturePushButton, public KIVRadioButton
   // With this style bit a second press deselects it.
   static constexpr int32_t kStyle_Toggles = 0x2;
 
-  explicit KIVPictureRadioButton(const KIVItemSpec& spec)
-      : KIVPicturePushButton(spec, kKIVItemType_PictureRadioButton) {}
+  explicit KIVPictureRadioButton(const KIVItemRequest& request)
+      : KIVPicturePushButton(request, kKIVItemType_PictureRadioButton) {}
 
   bool Track(KIVTracker& tracker) override;
   void SetFloatValue(float value) override;
@@ -66,8 +66,8 @@ class KIVPictureStatic : public KIVEdgeItem {
   // With this style bit its notifiers go to the dialog instead.
   static constexpr int32_t kStyle_Notifies = 0x2;
 
-  explicit KIVPictureStatic(const KIVItemSpec& spec)
-      : KIVEdgeItem(spec, kKIVItemType_PictureStatic) {}
+  explicit KIVPictureStatic(const KIVItemRequest& request)
+      : KIVEdgeItem(request, kKIVItemType_PictureStatic) {}
 
   void Enable(bool enable) override;
   void Draw(KIVDrawer& drawer) override;

@@ -36,14 +36,14 @@ bool IsArrowKey(uint16_t key) { return key >= kKIVKey_Left && key <= kKIVKey_Dow
 
 }  // namespace
 
-KIVPopupControl::KIVPopupControl(const KIVItemSpec& spec)
-    : KIVPopupMenu(spec, kKIVItemType_PopupControl) {
+KIVPopupControl::KIVPopupControl(const KIVItemRequest& request)
+    : KIVPopupMenu(request, kKIVItemType_PopupControl) {
   SetMask(GetMask() | kKIVActionMask_KeyStroke | kKIVActionMask_Move);
 }
 
 void KIVPopupControl::Teardown() {
-  ZEL::IgnoringErrors([this] { HideToolTip(); });
-  ZEL::IgnoringErrors([this] { ClosePopup(); });
+  Trellis::CatchAndDrop([this] { HideToolTip(); });
+  Trellis::CatchAndDrop([this] { ClosePopup(); });
   KIVPopupMenu::Teardown();
 }
 

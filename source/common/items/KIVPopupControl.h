@@ -7,7 +7,7 @@
 // naming the item in it that takes the actions, is left to the platform.
 class KIVPopupControl : public KIVPopupMenu {
  public:
-  explicit KIVPopupControl(const KIVItemSpec& spec);
+  explicit KIVPopupControl(const KIVItemRequest& request);
 
   void Draw(KIVDrawer&) override {}
   bool Track(KIVTracker& tracker) override;

@@ -1,5 +1,6 @@
 #include "source/common/items/KIVPopupDisplay.h"
 
+#include "framework/Shell.h"
 #include "source/common/interfaces/Timers.h"
 #include "source/common/items/KIVItem.h"
 #include "source/common/items/ToolTipWindow.h"
@@ -32,7 +33,7 @@ WRErr KIVPopupDisplay::Init() {
 }
 
 void KIVPopupDisplay::Teardown() {
-  ZEL::IgnoringErrors([this] { Hide(); });
+  Trellis::CatchAndDrop([this] { Hide(); });
   if (dialog_) dialog_->Destroy();
   DropTimers();
   KIVVirtualBase::Teardown();

@@ -82,8 +82,8 @@ NRect DrawSunkenRoundFace(KIVDrawer& drawer, const NRect& face) {
 
 }  // namespace
 
-KIVPopupMenu::KIVPopupMenu(const KIVItemSpec& spec, const char* type)
-    : KIVPicturePushButton(spec, type) {
+KIVPopupMenu::KIVPopupMenu(const KIVItemRequest& request, const char* type)
+    : KIVPicturePushButton(request, type) {
   SetCursorID(nullptr, kCursor_Arrow);
 }
 

@@ -9,7 +9,8 @@ class KIVPopupMenu : public KIVPicturePushButton {
   // Item styles. The two round ones are drawn for an item of 16 by 16 pixels.
   enum { kStyle_ArrowDown = 1, kStyle_Round = 2, kStyle_RoundAlternate = 4 };
 
-  explicit KIVPopupMenu(const KIVItemSpec& spec) : KIVPopupMenu(spec, kKIVItemType_PopupMenu) {}
+  explicit KIVPopupMenu(const KIVItemRequest& request)
+      : KIVPopupMenu(request, kKIVItemType_PopupMenu) {}
 
   // Makes the entry with that text current; when there is none, the item stops being known.
   void SetText(const KIVUIString& text) override;
@@ -25,7 +26,7 @@ class KIVPopupMenu : public KIVPicturePushButton {
   void DrawPopupArrow(KIVDrawer& drawer, const NRect& rect);
 
  protected:
-  KIVPopupMenu(const KIVItemSpec& spec, const char* type);
+  KIVPopupMenu(const KIVItemRequest& request, const char* type);
 
   // Unlike a push button's pressed state, this has nothing to do with the value.
   bool pushed_in_ = false;

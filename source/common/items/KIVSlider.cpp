@@ -67,7 +67,7 @@ NRect BoundsOf(const KIVDrawer& drawer) {
 
 }  // namespace
 
-KIVSlider::KIVSlider(const KIVItemSpec& spec) : KIVRangeItem(spec, kKIVItemType_Slider) {
+KIVSlider::KIVSlider(const KIVItemRequest& request) : KIVRangeItem(request, kKIVItemType_Slider) {
   SetSmallIncrement(1);
   SetLargeIncrement(2);
 }

@@ -8,7 +8,7 @@ class KIVSlider : public KIVRangeItem {
   // The item styles. The bent scale is in three straight pieces, which meet at the two increments.
   enum Style { kStyle_Whole = 0, kStyle_Bent = 1, kStyle_Fractional = 2 };
 
-  explicit KIVSlider(const KIVItemSpec& spec);
+  explicit KIVSlider(const KIVItemRequest& request);
 
   void Draw(KIVDrawer& drawer) override;
   void DrawThumb(KIVDrawer& drawer);

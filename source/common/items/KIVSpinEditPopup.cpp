@@ -2,8 +2,9 @@
 
 #include "source/common/items/KIVSpinEditPopup.h"
 
-KIVSpinEditPopup::KIVSpinEditPopup(const KIVItemSpec& spec, const char* type, bool platform_flag)
-    : KIVEdgeItem(spec, type), platform_flag_(platform_flag) {
+KIVSpinEditPopup::KIVSpinEditPopup(const KIVItemRequest& request, const char* type,
+                                   bool platform_flag)
+    : KIVEdgeItem(request, type), platform_flag_(platform_flag) {
   SetMask(kKIVActionMask_ButtonDown | kKIVActionMask_ButtonUp);
 }
 

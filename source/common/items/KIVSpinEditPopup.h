@@ -10,8 +10,8 @@ class KIVSpinEditPopup : public KIVEdgeItem {
   // The IDs that GetChildItem takes.
   enum { kPart_UpButton = 1, kPart_DownButton = 2, kPart_Edit = 3, kPart_Popup = 4 };
 
-  explicit KIVSpinEditPopup(const KIVItemSpec& spec)
-      : KIVSpinEditPopup(spec, kKIVItemType_SpinEditPopup) {}
+  explicit KIVSpinEditPopup(const KIVItemRequest& request)
+      : KIVSpinEditPopup(request, kKIVItemType_SpinEditPopup) {}
 
   // The parts that the kind wants. A popup that is no menu is a popup control.
   virtual bool NeedSpin() const { return true; }
@@ -88,7 +88,7 @@ class KIVSpinEditPopup : public KIVEdgeItem {
   static void DrawDownPopup(KIVSpace::CallbackTarget* button, KIVDrawerRef drawer);
 
  protected:
-  KIVSpinEditPopup(const KIVItemSpec& spec, const char* type, bool platform_flag = false);
+  KIVSpinEditPopup(const KIVItemRequest& request, const char* type, bool platform_flag = false);
 
   // How much of the field's text is looked at, in bytes.
   static constexpr int32_t kMaxFieldText = 255;
@@ -136,7 +136,8 @@ class KIVSpinEditPopup : public KIVEdgeItem {
 
 class KIVSpinEdit : public KIVSpinEditPopup {
  public:
-  explicit KIVSpinEdit(const KIVItemSpec& spec) : KIVSpinEditPopup(spec, kKIVItemType_SpinEdit) {}
+  explicit KIVSpinEdit(const KIVItemRequest& request)
+      : KIVSpinEditPopup(request, kKIVItemType_SpinEdit) {}
 
   bool NeedPopup() const override { return false; }
 };
@@ -144,10 +145,10 @@ class KIVSpinEdit : public KIVSpinEditPopup {
 // Has options of its own, whatever the client asks for.
 class KIVSpinEditScrollingPopup : public KIVSpinEditPopup {
  public:
-  explicit KIVSpinEditScrollingPopup(const KIVItemSpec& spec)
-      : KIVSpinEditPopup(
-            {spec.dialog, spec.id, spec.bounds, spec.init_proc, spec.user_data, kOptions},
-            kKIVItemType_SpinEditScrollingPopup) {}
+  explicit KIVSpinEditScrollingPopup(const KIVItemRequest& request)
+      : KIVSpinEditPopup({request.dialog, request.id, request.bounds, request.init_proc,
+                          request.user_data, kOptions},
+                         kKIVItemType_SpinEditScrollingPopup) {}
 
  private:
   static constexpr uint32_t kOptions = 0x1;
@@ -156,8 +157,8 @@ class KIVSpinEditScrollingPopup : public KIVSpinEditPopup {
 // A field with a popup control.
 class KIVPopupEditControl : public KIVSpinEditPopup {
  public:
-  explicit KIVPopupEditControl(const KIVItemSpec& spec)
-      : KIVSpinEditPopup(spec, kKIVItemType_PopupControl) {}
+  explicit KIVPopupEditControl(const KIVItemRequest& request)
+      : KIVSpinEditPopup(request, kKIVItemType_PopupControl) {}
 
   bool NeedSpin() const override { return false; }
 };
@@ -165,6 +166,6 @@ class KIVPopupEditControl : public KIVSpinEditPopup {
 // A field with both buttons and a popup control.
 class KIVPopupSpinEditControl : public KIVSpinEditPopup {
  public:
-  explicit KIVPopupSpinEditControl(const KIVItemSpec& spec)
-      : KIVSpinEditPopup(spec, kKIVItemType_PopupSpinEditControl) {}
+  explicit KIVPopupSpinEditControl(const KIVItemRequest& request)
+      : KIVSpinEditPopup(request, kKIVItemType_PopupSpinEditControl) {}
 };

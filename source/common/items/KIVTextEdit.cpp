@@ -23,11 +23,11 @@ bool HostClampsNumbers() { return Runtime().HasOption(kKIVHostOption_ClampTypedN
 
 }  // namespace
 
-KIVTextEdit::KIVTextEdit(const KIVItemSpec& spec)
-    : KIVTextStatic(spec), read_only_((spec.options & kTextEditOption_ReadOnly) != 0) {
+KIVTextEdit::KIVTextEdit(const KIVItemRequest& request)
+    : KIVTextStatic(request), read_only_((request.options & kTextEditOption_ReadOnly) != 0) {
   SetBackColor(kKIVColor_Gray);
   SetItemType(read_only_ ? kKIVItemType_TextEditReadOnly : kKIVItemType_TextEdit);
-  if (spec.options & kTextEditOption_Numeric) SetItemStyle(kTextStyle_Numeric);
+  if (request.options & kTextEditOption_Numeric) SetItemStyle(kTextStyle_Numeric);
   if (GetMaxTextLength() == 0) SetMaxTextLength(kShortTextLength);
   SetCursorID(nullptr, kCursor_Text);
 }

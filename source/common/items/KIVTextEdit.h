@@ -54,7 +54,7 @@ class KIVTextEdit : public KIVTextStatic {
                                    KIVUIString& message);
 
  protected:
-  explicit KIVTextEdit(const KIVItemSpec& spec);
+  explicit KIVTextEdit(const KIVItemRequest& request);
 
   // The platform's field supplies these.
   virtual void PlatformCutText() = 0;

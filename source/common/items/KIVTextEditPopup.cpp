@@ -13,9 +13,10 @@ bool IsTrailByte(const std::string& text, int32_t position, KIVScript script) {
 
 }  // namespace
 
-KIVTextEditPopup::KIVTextEditPopup(const KIVItemSpec& spec, const char* type, bool platform_flag)
-    : KIVSpinEditPopup(spec, type, platform_flag) {
-  if (spec.options & kTextEditOption_Numeric) SetItemStyle(GetItemStyle() | kTextStyle_Numeric);
+KIVTextEditPopup::KIVTextEditPopup(const KIVItemRequest& request, const char* type,
+                                   bool platform_flag)
+    : KIVSpinEditPopup(request, type, platform_flag) {
+  if (request.options & kTextEditOption_Numeric) SetItemStyle(GetItemStyle() | kTextStyle_Numeric);
 }
 
 void KIVTextEditPopup::ExclusiveSelectChar(uint16_t character, uint16_t key) {

@@ -6,8 +6,8 @@
 // user picks among the menu's entries.
 class KIVTextEditPopup : public KIVSpinEditPopup {
  public:
-  explicit KIVTextEditPopup(const KIVItemSpec& spec)
-      : KIVTextEditPopup(spec, kKIVItemType_TextEditPopup, false) {}
+  explicit KIVTextEditPopup(const KIVItemRequest& request)
+      : KIVTextEditPopup(request, kKIVItemType_TextEditPopup, false) {}
 
   bool NeedSpin() const override { return false; }
 
@@ -18,7 +18,7 @@ class KIVTextEditPopup : public KIVSpinEditPopup {
   void HandleUpDown(uint16_t key);
 
  protected:
-  KIVTextEditPopup(const KIVItemSpec& spec, const char* type, bool platform_flag);
+  KIVTextEditPopup(const KIVItemRequest& request, const char* type, bool platform_flag);
 
  private:
   // The field's text on either side of its selection, which is ordered and within the text.
@@ -39,6 +39,6 @@ class KIVTextEditPopup : public KIVSpinEditPopup {
 
 class KIVTextEditScrollingPopup : public KIVTextEditPopup {
  public:
-  explicit KIVTextEditScrollingPopup(const KIVItemSpec& spec)
-      : KIVTextEditPopup(spec, kKIVItemType_TextEditScrollingPopup, true) {}
+  explicit KIVTextEditScrollingPopup(const KIVItemRequest& request)
+      : KIVTextEditPopup(request, kKIVItemType_TextEditScrollingPopup, true) {}
 };

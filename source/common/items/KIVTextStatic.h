@@ -6,7 +6,8 @@
 // a setting that bears on it changes.
 class KIVTextStatic : public KIVEdgeItem {
  public:
-  explicit KIVTextStatic(const KIVItemSpec& spec) : KIVEdgeItem(spec, kKIVItemType_TextStatic) {}
+  explicit KIVTextStatic(const KIVItemRequest& request)
+      : KIVEdgeItem(request, kKIVItemType_TextStatic) {}
 
   void Draw(KIVDrawer& drawer) override;
   void SetJustify(KIVJustify justify) override;

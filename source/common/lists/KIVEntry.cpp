@@ -1,5 +1,6 @@
 #include "source/common/lists/KIVEntry.h"
 
+#include "framework/Shell.h"
 #include "source/common/dialogs/KIVTracker.h"
 #include "source/common/items/KIVItem.h"
 #include "source/common/items/KIVPopupDisplay.h"
@@ -10,7 +11,7 @@
 KIVEntry::KIVEntry(KIVList& list) : KIVRow(list) { adapter_ = KIVSpace::MakeCoreAdapter(*this); }
 
 void KIVEntry::Teardown() {
-  ZEL::IgnoringErrors([this] { ShowEntryPopupDisplay(false); });
+  Trellis::CatchAndDrop([this] { ShowEntryPopupDisplay(false); });
   KIVRow::Teardown();
   KIVSpace::RetireCoreAdapter(*this);
   adapter_ = nullptr;

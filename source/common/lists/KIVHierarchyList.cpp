@@ -4,6 +4,7 @@
 
 #include <functional>
 
+#include "framework/Shell.h"
 #include "source/common/dialogs/KIVTracker.h"
 #include "source/common/items/KIVItem.h"
 #include "source/common/lists/ListAdapterHooks.h"
@@ -66,7 +67,7 @@ KIVHierarchyList::KIVHierarchyList(KIVItem* item, KIVListEntry* parent_entry)
 }
 
 void KIVHierarchyList::Teardown() {
-  ZEL::IgnoringErrors([this] { KIVRowList::Teardown(); });
+  Trellis::CatchAndDrop([this] { KIVRowList::Teardown(); });
   parent_entry_ = {};
   KIVSpace::RetireCoreAdapter(*this);
   adapter_ = nullptr;

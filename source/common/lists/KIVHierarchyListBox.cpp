@@ -32,7 +32,7 @@ WRErr KIVHierarchyListBox::Init() {
   if (error != kWRErr_None) return error;
   gEntryTextEditBox = {};
   AddEditBox();
-  error = AddListItem(new KIVHierarchyListItem(ListItemSpec(GetOptions())));
+  error = AddListItem(new KIVHierarchyListItem(ListItemRequest(GetOptions())));
   if (error != kWRErr_None) return error;
   AddScrollbar();
   if (Scrollbar()) TrimToWholeRows();

@@ -6,8 +6,8 @@
 // The inner item of a hierarchy list box. It owns the root level.
 class KIVHierarchyListItem : public KIVRowItem {
  public:
-  explicit KIVHierarchyListItem(const KIVItemSpec& spec)
-      : KIVRowItem(spec, kKIVItemType_HierarchyListBox) {}
+  explicit KIVHierarchyListItem(const KIVItemRequest& request)
+      : KIVRowItem(request, kKIVItemType_HierarchyListBox) {}
 
   KIVHierarchyList* GetHierarchyList() override {
     return static_cast<KIVHierarchyList*>(GetRowList());
@@ -25,8 +25,8 @@ class KIVHierarchyListBox : public KIVRowBox {
  public:
   enum { kChild_EditBox = 3 };
 
-  explicit KIVHierarchyListBox(const KIVItemSpec& spec)
-      : KIVRowBox(spec, kKIVItemType_HierarchyListBox) {}
+  explicit KIVHierarchyListBox(const KIVItemRequest& request)
+      : KIVRowBox(request, kKIVItemType_HierarchyListBox) {}
 
   WRErr Init() override;
   KIVHierarchyList* GetHierarchyList() override;

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "framework/Shell.h"
 #include "source/common/dialogs/KIVTracker.h"
 #include "source/common/items/KIVItem.h"
 #include "source/common/lists/ListAdapterHooks.h"
@@ -14,7 +15,7 @@ KIVList::KIVList(KIVItem* item) : KIVRowListOf(item) {
 }
 
 void KIVList::Teardown() {
-  ZEL::IgnoringErrors([this] { KIVRowList::Teardown(); });
+  Trellis::CatchAndDrop([this] { KIVRowList::Teardown(); });
   KIVSpace::RetireCoreAdapter(*this);
   adapter_ = nullptr;
 }

@@ -13,7 +13,7 @@ int32_t KIVListItem::Activate(bool activate) {
 
 WRErr KIVListBox::Init() {
   WRErr error = KIVRowBox::Init();
-  if (error == kWRErr_None) error = AddListItem(new KIVListItem(ListItemSpec(0)));
+  if (error == kWRErr_None) error = AddListItem(new KIVListItem(ListItemRequest(0)));
   if (error != kWRErr_None) return error;
   AddScrollbar();
   TrimToWholeRows();

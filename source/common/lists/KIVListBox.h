@@ -6,7 +6,7 @@
 // The inner item of a list box.
 class KIVListItem : public KIVRowItem {
  public:
-  explicit KIVListItem(const KIVItemSpec& spec) : KIVRowItem(spec, kKIVItemType_ListBox) {}
+  explicit KIVListItem(const KIVItemRequest& request) : KIVRowItem(request, kKIVItemType_ListBox) {}
 
   KIVList* GetList() override { return static_cast<KIVList*>(GetRowList()); }
   // Losing the focus sends the notification that an activated entry still owes.
@@ -19,7 +19,7 @@ class KIVListItem : public KIVRowItem {
 // A flat list in a dialog.
 class KIVListBox : public KIVRowBox {
  public:
-  explicit KIVListBox(const KIVItemSpec& spec) : KIVRowBox(spec, kKIVItemType_ListBox) {}
+  explicit KIVListBox(const KIVItemRequest& request) : KIVRowBox(request, kKIVItemType_ListBox) {}
 
   WRErr Init() override;
   KIVList* GetList() override { return ListItem() ? ListItem()->GetList() : nullptr; }

@@ -2,6 +2,7 @@
 
 #include "source/common/lists/KIVRow.h"
 
+#include "framework/Shell.h"
 #include "source/common/dialogs/KIVNotifier.h"
 #include "source/common/dialogs/KIVTracker.h"
 #include "source/common/interfaces/Timers.h"
@@ -20,15 +21,15 @@ void KIVRow::SafeDestroy() {
 }
 
 void KIVRow::Teardown() {
-  ZEL::IgnoringErrors([this] { KIVVirtualBase::Teardown(); });
-  if (list_) ZEL::IgnoringErrors([this] { list_->LetGoOf(*this); });
+  Trellis::CatchAndDrop([this] { KIVVirtualBase::Teardown(); });
+  if (list_) Trellis::CatchAndDrop([this] { list_->LetGoOf(*this); });
 }
 
 void KIVRow::DoDestroy() {
   if (std::exchange(destroy_proc_called_, true)) return;
   const ZEL::InUse keep(this);
   if (const KIVSpace::DestroyProc proc = GetDestroyProc()) {
-    ZEL::IgnoringErrors([&] {
+    Trellis::CatchAndDrop([&] {
       const AppContext context(GetPluginRef());
       proc(adapter_);
     });

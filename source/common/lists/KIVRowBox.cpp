@@ -1,12 +1,14 @@
 #include "source/common/lists/KIVRowBox.h"
 
+#include "framework/Shell.h"
 #include "source/common/dialogs/KIVTracker.h"
 #include "source/common/lists/ListArithmetic.h"
 #include "source/common/runtime/KIVPlatformUtils.h"
 
 // The inner item
 
-KIVRowItem::KIVRowItem(const KIVItemSpec& spec, const char* type) : KIVEdgeItem(spec, type) {
+KIVRowItem::KIVRowItem(const KIVItemRequest& request, const char* type)
+    : KIVEdgeItem(request, type) {
   KIVEdgeItem::SetMask(KIVEdgeItem::GetMask() | kKIVActionMask_KeyStroke | kKIVActionMask_Move);
 }
 
@@ -21,7 +23,7 @@ WRErr KIVRowItem::Init() {
 }
 
 void KIVRowItem::Teardown() {
-  ZEL::IgnoringErrors([this] { DoDestroy(); });
+  Trellis::CatchAndDrop([this] { DoDestroy(); });
   list_.reset();
   KIVEdgeItem::Teardown();
 }
@@ -100,7 +102,7 @@ void KIVRowBox::CalculateRects(const NRect& bounds, NRect& list_rect, NRect& scr
   list_rect = MoveEdges(inside, {1, 1, -kScrollbarWidth, -1});
 }
 
-KIVItemSpec KIVRowBox::ListItemSpec(uint32_t options) {
+KIVItemRequest KIVRowBox::ListItemRequest(uint32_t options) {
   NRect list_rect = {};
   NRect scroll_rect = {};
   CalculateRects(BoundsRect(), list_rect, scroll_rect);

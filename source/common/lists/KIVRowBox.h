@@ -24,7 +24,7 @@ class KIVRowItem : public KIVEdgeItem {
   KIVRowList* GetRowList() const { return list_.get(); }
 
  protected:
-  KIVRowItem(const KIVItemSpec& spec, const char* type);
+  KIVRowItem(const KIVItemRequest& request, const char* type);
   void Teardown() override;
 
   virtual ZEL::Owned<KIVRowList> NewList() = 0;
@@ -66,8 +66,8 @@ class KIVRowBox : public KIVEdgeItem {
   // Hands the multi-select, divided and tile styles to the list.
   virtual void ApplyStyleToList() = 0;
 
-  // The steps of Init. AddListItem takes over an item made with `new` from a ListItemSpec.
-  KIVItemSpec ListItemSpec(uint32_t options);
+  // The steps of Init. AddListItem takes over an item made with `new` from a ListItemRequest.
+  KIVItemRequest ListItemRequest(uint32_t options);
   WRErr AddListItem(KIVRowItem* item);
   // Null when the dialog makes no item of the type.
   KIVItem* CreatePart(const char* type, const NRect& bounds);

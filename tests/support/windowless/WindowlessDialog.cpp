@@ -14,12 +14,13 @@ namespace {
 
 class WindowlessDialog : public KIVDialog {
  public:
-  explicit WindowlessDialog(const KIVDialogSpec& spec) : KIVDialog(spec) {
+  explicit WindowlessDialog(const KIVDialogRequest& request) : KIVDialog(request) {
     // Only ever compared.
     SetWindowRef(reinterpret_cast<_GtkWidget*>(this));
-    SetIsModal(IsModalStyle(spec.style));
-    SetIsFloating(IsFloatingStyle(spec.style));
-    if (Windowless().makes_tab_records && IsGroupedStyle(spec.style)) MakeTabRecord(GetWindowRef());
+    SetIsModal(IsModalStyle(request.style));
+    SetIsFloating(IsFloatingStyle(request.style));
+    if (Windowless().makes_tab_records && IsGroupedStyle(request.style))
+      MakeTabRecord(GetWindowRef());
   }
 
   void LocalToScreenPoint(NPoint& point) override {
@@ -57,9 +58,10 @@ class WindowlessDialog : public KIVDialog {
   }
 
  private:
-  KIVItem* NewItem(const char* type, const KIVItemSpec& spec) override {
-    KIVItem* const item = Windowless().makes_platform_items ? NewPlatformItem(type, spec) : nullptr;
-    return item ? item : KIVDialog::NewItem(type, spec);
+  KIVItem* NewItem(const char* type, const KIVItemRequest& request) override {
+    KIVItem* const item =
+        Windowless().makes_platform_items ? NewPlatformItem(type, request) : nullptr;
+    return item ? item : KIVDialog::NewItem(type, request);
   }
 
   void Teardown() override {
@@ -70,8 +72,8 @@ class WindowlessDialog : public KIVDialog {
 
 }  // namespace
 
-KIVDialog* KIVDialog::CreateForPlatform(const KIVDialogSpec& spec) {
-  return new WindowlessDialog(spec);
+KIVDialog* KIVDialog::CreateForPlatform(const KIVDialogRequest& request) {
+  return new WindowlessDialog(request);
 }
 
 KIVDialog* KIVDialog::GetFirstDialog() {

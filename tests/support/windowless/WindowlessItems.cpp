@@ -16,7 +16,7 @@ constexpr const char* kPlainTypes[] = {kKIVItemType_TextPushButton, kKIVItemType
 // Its clipboard commands act on the whole text.
 class WindowlessTextEdit : public KIVTextEdit {
  public:
-  explicit WindowlessTextEdit(const KIVItemSpec& spec) : KIVTextEdit(spec) {}
+  explicit WindowlessTextEdit(const KIVItemRequest& request) : KIVTextEdit(request) {}
 
   int32_t Activate(bool activate) override {
     const ZEL::InUse keep(this);
@@ -51,7 +51,7 @@ class WindowlessTextEdit : public KIVTextEdit {
 
 class WindowlessPopupMenu : public KIVPopupMenu {
  public:
-  explicit WindowlessPopupMenu(const KIVItemSpec& spec) : KIVPopupMenu(spec) {}
+  explicit WindowlessPopupMenu(const KIVItemRequest& request) : KIVPopupMenu(request) {}
 
   KIVList* GetList() override { return list_.get(); }
 
@@ -67,12 +67,12 @@ class WindowlessPopupMenu : public KIVPopupMenu {
 
 }  // namespace
 
-KIVItem* NewPlatformItem(std::string_view type, const KIVItemSpec& spec) {
-  if (type == kKIVItemType_TextEdit) return new WindowlessTextEdit(spec);
-  if (type == kKIVItemType_PopupMenu) return new WindowlessPopupMenu(spec);
-  if (type == kKIVItemType_ItemGroup) return new KIVItemGroup(spec);
+KIVItem* NewPlatformItem(std::string_view type, const KIVItemRequest& request) {
+  if (type == kKIVItemType_TextEdit) return new WindowlessTextEdit(request);
+  if (type == kKIVItemType_PopupMenu) return new WindowlessPopupMenu(request);
+  if (type == kKIVItemType_ItemGroup) return new KIVItemGroup(request);
   for (const char* plain : kPlainTypes) {
-    if (type == plain) return new KIVEdgeItem(spec, plain);
+    if (type == plain) return new KIVEdgeItem(request, plain);
   }
   return nullptr;
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "framework/Shell.h"
 #include "zel/source/common/FocusChain.h"
 #include "zel/source/common/Window.h"
 
@@ -48,7 +49,7 @@ Item::Item(Item* parent) {
 Item::~Item() {
   // Only when a control's constructor has thrown is there anything left to do.
   DeleteAllChildren();
-  IgnoringErrors([this] { LeaveTree(); });
+  Trellis::CatchAndDrop([this] { LeaveTree(); });
 }
 
 void Item::Adopt(std::unique_ptr<ItemImp> imp) {
@@ -63,7 +64,7 @@ void Item::Teardown() {
   // A destroy handler may destroy the parent, whose platform half ours still refers to.
   const InUse keep_parent(GetParent());
   DeleteAllChildren();
-  if (imp_ && imp_->GetAbstraction() == this) IgnoringErrors([this] { imp_->Teardown(); });
+  if (imp_ && imp_->GetAbstraction() == this) Trellis::CatchAndDrop([this] { imp_->Teardown(); });
   RunDestroyHooks();
   LeaveTree();
 }

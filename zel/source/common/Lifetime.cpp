@@ -1,5 +1,7 @@
 #include "zel/source/common/Lifetime.h"
 
+#include "framework/Shell.h"
+
 namespace ZEL {
 
 Destroyable::~Destroyable() {
@@ -11,7 +13,7 @@ void Destroyable::Destroy() noexcept {
   if (IsBeingDestroyed()) return;
   const InUse keep(this);
   state_ = State::kTearingDown;
-  IgnoringErrors([this] { Teardown(); });
+  Trellis::CatchAndDrop([this] { Teardown(); });
   state_ = State::kDestroyed;
   if (life_sign_) *life_sign_ = false;
 }

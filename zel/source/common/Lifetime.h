@@ -117,13 +117,4 @@ class Weak {
   std::shared_ptr<const bool> alive_;
 };
 
-// Runs one step of a tear-down, whose failure must not keep the later steps from running.
-template <class Step>
-void IgnoringErrors(Step&& step) noexcept {
-  try {
-    step();
-  } catch (...) {
-  }
-}
-
 }  // namespace ZEL

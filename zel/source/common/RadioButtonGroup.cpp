@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "framework/Shell.h"
 #include "zel/source/common/Window.h"
 
 namespace ZEL {
@@ -28,7 +29,7 @@ void RadioButtonGroup::ForEachMember(Action action) {
 }
 
 void RadioButtonGroup::Teardown() {
-  IgnoringErrors([this] {
+  Trellis::CatchAndDrop([this] {
     EventInfo event(kEvent_Destroy, nullptr);
     DispatchEvent(event);
   });

@@ -1,5 +1,6 @@
 #include "zel/source/common/RadioButtonProtocol.h"
 
+#include "framework/Shell.h"
 #include "zel/source/common/RadioButtonGroup.h"
 
 namespace ZEL {
@@ -12,7 +13,7 @@ bool RadioButtonProtocol::PartOfEnabledGroup() const { return group_ && group_->
 
 void RadioButtonProtocol::Teardown() {
   // Not left to the destroy event, which a callback can cut short and shut-down switches off.
-  if (group_) IgnoringErrors([this] { group_->RemoveFromGroup(this, true); });
+  if (group_) Trellis::CatchAndDrop([this] { group_->RemoveFromGroup(this, true); });
   Item::Teardown();
 }
 

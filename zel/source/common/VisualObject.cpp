@@ -1,5 +1,7 @@
 #include "zel/source/common/VisualObject.h"
 
+#include "framework/Shell.h"
+
 namespace ZEL {
 
 const ID TextProtocol::kText_Title("Text_TextProtocolTitle");
@@ -21,7 +23,7 @@ void VisualObject::AfterDestroyEvent(std::function<void()> hook) {
 }
 
 void VisualObject::RunDestroyHooks() noexcept {
-  for (const auto& hook : std::exchange(destroy_hooks_, {})) IgnoringErrors(hook);
+  for (const auto& hook : std::exchange(destroy_hooks_, {})) Trellis::CatchAndDrop(hook);
 }
 
 }  // namespace ZEL

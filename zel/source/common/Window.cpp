@@ -1,5 +1,6 @@
 #include "zel/source/common/Window.h"
 
+#include "framework/Shell.h"
 #include "zel/source/common/RadioButtonGroup.h"
 #include "zel/source/common/ScopedFlag.h"
 
@@ -20,8 +21,8 @@ Window::Window(const ID& style, bool resizable, bool, GtkWidget* parent)
 Window::~Window() = default;
 
 void Window::Teardown() {
-  IgnoringErrors([this] { RevertData(); });
-  IgnoringErrors([this] { imp_->PreDeletion(); });
+  Trellis::CatchAndDrop([this] { RevertData(); });
+  Trellis::CatchAndDrop([this] { imp_->PreDeletion(); });
   RunDestroyHooks();
   focus_chain_.Clear();
   automatic_chain_ = false;

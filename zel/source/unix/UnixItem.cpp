@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "framework/Shell.h"
 #include "zel/source/common/Window.h"
 #include "zel/source/unix/AutoUTF8String.h"
 #include "zel/source/unix/FocusGuard.h"
@@ -67,11 +68,11 @@ UnixItem::~UnixItem() {
 
 void UnixItem::Teardown() {
   posted_events_.clear();
-  IgnoringErrors([this] { SendDestroyEvent(); });
+  Trellis::CatchAndDrop([this] { SendDestroyEvent(); });
   destroyed_ = true;
   DisconnectAllSignals();
   RestoreFocusPath(Control());
-  IgnoringErrors([this] { Release(); });
+  Trellis::CatchAndDrop([this] { Release(); });
   RemoveObjectData();
   gtk_widget_destroy(Control());
   parent_ = nullptr;
@@ -153,7 +154,7 @@ void UnixItem::SendPostedEvents() {
   while (!posted_events_.empty()) {
     const uint32_t event = posted_events_.front();
     posted_events_.pop_front();
-    IgnoringErrors([&] { SendAtOnce(*this, event); });
+    Trellis::CatchAndDrop([&] { SendAtOnce(*this, event); });
   }
 }
 

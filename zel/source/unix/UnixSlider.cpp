@@ -1,3 +1,4 @@
+#include "framework/Shell.h"
 #include "util/Saturate.h"
 #include "zel/source/common/Slider.h"
 #include "zel/source/unix/FocusGuard.h"
@@ -80,7 +81,7 @@ class UnixSlider : public SliderImp, public UnixItem {
     }
     if (gtk_range_get_value(Range()) == wanted) return;
     value_ = gtk_range_get_value(Range());
-    IgnoringErrors([this] { SendEvent(kEvent_ValueChanging); });
+    Trellis::CatchAndDrop([this] { SendEvent(kEvent_ValueChanging); });
   }
 
   // GTK goes on using the adjustment, which a destroyed scale no longer has.

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "framework/Shell.h"
 #include "zel/source/common/ScopedFlag.h"
 #include "zel/source/common/TabGroup.h"
 #include "zel/source/unix/AutoUTF8String.h"
@@ -94,7 +95,7 @@ void UnixWindow::InstallGTKEventHandlers() {
   });
   // Always consumed, or GTK would destroy the window under its owner.
   connections_.emplace_back(window, "delete-event", [this] {
-    IgnoringErrors([this] { ActivateCancelOrDefault(); });
+    Trellis::CatchAndDrop([this] { ActivateCancelOrDefault(); });
     return true;
   });
   // Only keys that no widget wanted arrive after the default handler, which also deals with Return.
@@ -152,7 +153,7 @@ void UnixWindow::S_addToGroup(gpointer window, gpointer self) {
 }
 
 void UnixWindow::PreDeletion() {
-  IgnoringErrors([this] {
+  Trellis::CatchAndDrop([this] {
     EventInfo info(kEvent_Destroy, GetEventTarget());
     GetEventTarget()->DispatchEvent(info);
   });

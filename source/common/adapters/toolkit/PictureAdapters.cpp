@@ -1,5 +1,6 @@
 #include "source/common/adapters/toolkit/PictureAdapters.h"
 
+#include "framework/Shell.h"
 #include "source/common/adapters/toolkit/ItemEventHandlers.h"
 #include "source/common/drawing/KIVDrawer.h"
 #include "zel/source/common/Picture.h"
@@ -53,7 +54,7 @@ void PictureAdapter::Update() { GetPictureControl().RefreshControl(); }
 void PictureAdapter::Detach() {
   // The control lives a little longer, and must not draw the icons once they are gone.
   if (drawing_handler_ != 0) {
-    ZEL::IgnoringErrors(
+    Trellis::CatchAndDrop(
         [this] { GetPictureControl().RemoveImageListEventHandler(drawing_handler_); });
   }
   DeleteIcons();
