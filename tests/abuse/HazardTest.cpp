@@ -104,7 +104,9 @@ TEST_F(HazardTest, AnItemIsDestroyedAfterTheFocusCameToItByADetour) {
 TEST_F(HazardTest, ARowIsRemovedAsAControlClickSelectsIt) {
   const KIVItemRef item = AddList();
   const KIVListRef list = items_->GetList(item);
+  const KIVItemRef field = Add(dialog_, 4, kKIVItemType_TextEdit, {10, 120, 200, 145});
   Open(dialog_);
+  Click(WidgetOf(field));  // so that the click on the list also brings it the focus
   items_->SetNotifyProc(item, ClientProc([&](auto...) { lists_->RemoveEntry(list, 0); }));
   Click(PointIn(WidgetOf(item), 30, 10), GDK_CONTROL_MASK);
   EXPECT_LT(lists_->NumberOfEntries(list), 3);

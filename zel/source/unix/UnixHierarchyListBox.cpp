@@ -325,7 +325,9 @@ bool UnixHierarchyListBox::Do_button_pressed(GdkEventButton* event) {
   return false;
 }
 
-void UnixHierarchyListBox::Do_event_after() {
+void UnixHierarchyListBox::Do_event_after(GdkEvent* finished) {
+  // The click also brings the focus, as an event of its own inside the one that is awaited.
+  if (finished->type == GDK_FOCUS_CHANGE) return;
   holding_events_ = false;
   for (const auto& [event, entry, number] : std::exchange(held_events_, {})) {
     if (by_handle_.contains(entry) && RowOf(entry).number == number)

@@ -92,7 +92,7 @@ class UnixHierarchyListBox final : public HierarchyListBoxImp, public UnixItem {
   bool Do_move_cursor(GtkMovementStep step, gint count);
   void Do_row_activated(GtkTreePath* path);
   bool Do_button_pressed(GdkEventButton* event);
-  void Do_event_after();
+  void Do_event_after(GdkEvent* finished);
   bool Do_key_pressed(GdkEventKey* event);
   void Do_size_request(GtkRequisition* requisition);
   void Do_vadjustment_value_changed();
