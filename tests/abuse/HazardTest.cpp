@@ -104,12 +104,32 @@ TEST_F(HazardTest, AnItemIsDestroyedAfterTheFocusCameToItByADetour) {
 TEST_F(HazardTest, ARowIsRemovedAsAControlClickSelectsIt) {
   const KIVItemRef item = AddList();
   const KIVListRef list = items_->GetList(item);
-  const KIVItemRef field = Add(dialog_, 4, kKIVItemType_TextEdit, {10, 120, 200, 145});
   Open(dialog_);
-  Click(WidgetOf(field));  // so that the click on the list also brings it the focus
   items_->SetNotifyProc(item, ClientProc([&](auto...) { lists_->RemoveEntry(list, 0); }));
   Click(PointIn(WidgetOf(item), 30, 10), GDK_CONTROL_MASK);
   EXPECT_LT(lists_->NumberOfEntries(list), 3);
+}
+
+TEST_F(HazardTest, TheDialogIsDestroyedAsAControlClickBringsAListTheFocus) {
+  const KIVItemRef item = AddList();
+  const KIVItemRef field = Add(dialog_, 4, kKIVItemType_TextEdit, {10, 120, 200, 145});
+  Open(dialog_);
+  Click(WidgetOf(field));
+  lists_->SetNotifyProc(items_->GetList(item),
+                        ClientProc([&](auto...) { dialogs_->Destroy(dialog_); }));
+  Click(PointIn(WidgetOf(item), 30, 34), GDK_CONTROL_MASK);
+  EXPECT_FALSE(IsLive(dialog_));
+}
+
+TEST_F(HazardTest, AListIsEmptiedAsTheEndKeyGivesItACursor) {
+  const KIVItemRef item = Add(dialog_, 3, kKIVItemType_ListBox, {10, 10, 200, 110});
+  const KIVListRef list = items_->GetList(item);
+  Open(dialog_);
+  Click(WidgetOf(item));
+  entries_->Create(list);
+  items_->SetNotifyProc(item, ClientProc([&](auto...) { lists_->RemoveEntry(list, 0); }));
+  PressKey(GDK_End);
+  EXPECT_EQ(lists_->NumberOfEntries(list), 0);
 }
 
 TEST_F(HazardTest, AFocusOrderIsNeverApplied) {

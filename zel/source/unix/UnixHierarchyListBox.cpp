@@ -356,6 +356,11 @@ bool UnixHierarchyListBox::Do_key_pressed(GdkEventKey* event) {
     case GDK_KP_Left:
       if (const TreePath path = single_selected_row()) CollapseOrGoToParent(path.get());
       return true;
+    // These fail inside GTK if a client removes the rows meanwhile.
+    case GDK_Home:
+    case GDK_KP_Home:
+    case GDK_End:
+    case GDK_KP_End:
     case GDK_space:
     case GDK_KP_Space: holding_events_ = true; return false;
     default: return false;
