@@ -189,7 +189,10 @@ bool VntCombo::PopUp() {
   const InUse keep(this);
   ShowCursor(false);
   PlacePopup();
-  if (!TakeGrabs()) {
+  // Showing the pop-up and grabbing make other widgets send events, whose handlers may end us.
+  const bool grabbed = !disposed && TakeGrabs();
+  if (disposed) return false;
+  if (!grabbed) {
     gtk_widget_hide(popup_window.get());
     ShowCursor(true);
     return false;
