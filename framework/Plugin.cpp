@@ -40,6 +40,8 @@ void Plugin::Acquire() {
 }
 
 void Plugin::Release() {
+  // One Release too many must not leave the next Acquire keeping nothing loaded.
+  if (sObjectCount == 0) return;
   if (--sObjectCount == 0 && sSelf) sWRAccess->ReleasePlugin(sObjectAccess);
 }
 

@@ -70,6 +70,7 @@ TEST_F(SuiteAccessorTest, TheHostsRefusalIsThrownAsItIs) {
 
 TEST_F(SuiteAccessorTest, KeepingLoadedIsCounted) {
   const int before = kiv_->kept_loaded;
+  Plugin::Release();  // one too many
   Plugin::Acquire();
   Plugin::Acquire();
   Plugin::Release();
