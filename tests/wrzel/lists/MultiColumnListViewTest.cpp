@@ -384,3 +384,24 @@ INSTANTIATE_TEST_SUITE_P(InCallbacks, TableDamageTest,
                                          From::kResize));
 
 }  // namespace
+
+namespace {
+
+// A handler other than the table's own, such as a host's, ends the window while GTK has yet to
+// handle the click on the table: the view must stay whole until GTK has finished with the click.
+TEST_F(MultiColumnListViewTest, ItsWindowMayBeDestroyedByAnotherHandlerOfAClickOnIt) {
+  GtkTreeView* view = FillAndShow();
+  std::function<void()> destroy_window = [this] { DestroyWindow(window_); };
+  const auto destroy = +[](GtkWidget* clicked, GdkEvent*, std::function<void()>* destroy) {
+    (*destroy)();
+    EXPECT_FALSE(gtk_widget_get_visible(clicked));
+    EXPECT_TRUE(gtk_widget_get_realized(clicked));
+    return FALSE;
+  };
+  g_signal_connect(view, "button-press-event", G_CALLBACK(destroy), &destroy_window);
+  Click(PointOnRow(view, "1"));
+  Settle();
+  EXPECT_EQ(FindWidget(nullptr, GTK_TYPE_TREE_VIEW), nullptr);
+}
+
+}  // namespace

@@ -2,8 +2,13 @@
 
 #include <utility>
 
+#include "zel/source/unix/GLibHolders.h"
+
 namespace ZEL {
 namespace {
+
+// How often a shelter that is due looks again whether GTK has finished with every event.
+constexpr guint kRetryMilliseconds = 100;
 
 GtkWidget* NewHiddenContainer() {
   GtkWidget* container = gtk_fixed_new();
@@ -23,8 +28,20 @@ void RealizePartsOf(GtkWidget* widget) {
   gtk_container_forall(GTK_CONTAINER(widget), realize, nullptr);
 }
 
+// Whether GTK is handling an event. A client's handler may start a modal loop, inside which the
+// event that the handler came from is still being handled.
+bool IsHandlingAnEvent() {
+  return CPointer<GdkEvent, gdk_event_free>(gtk_get_current_event()) != nullptr;
+}
+
 gboolean DestroyWindowOf(gpointer widget) {
-  gtk_widget_destroy(gtk_widget_get_toplevel(GTK_WIDGET(widget)));
+  // GTK goes on using the widgets of an event once the handlers have returned, and a sheltered
+  // view may be among them, so nothing goes until every event has been handled.
+  if (IsHandlingAnEvent()) {
+    g_timeout_add(kRetryMilliseconds, DestroyWindowOf, widget);
+  } else {
+    gtk_widget_destroy(gtk_widget_get_toplevel(GTK_WIDGET(widget)));
+  }
   return G_SOURCE_REMOVE;
 }
 
@@ -36,7 +53,10 @@ WidgetShelter::Callback::~Callback() {
 }
 
 void WidgetShelter::DestroyWidget(GtkWidget* widget) {
-  if (depth_ == 0 || !gtk_widget_get_parent(widget)) {
+  // Not only our own handlers may end the widget whose event GTK is handling: another item's may,
+  // and the event may have come to the widget by way of its window, as a key does.
+  const bool in_use = depth_ > 0 || IsHandlingAnEvent();
+  if (!in_use || !gtk_widget_get_parent(widget)) {
     gtk_widget_destroy(widget);
     return;
   }
@@ -44,6 +64,7 @@ void WidgetShelter::DestroyWidget(GtkWidget* widget) {
   gtk_widget_hide(widget);
   if (gtk_widget_get_realized(widget)) RealizePartsOf(widget);
   gtk_widget_reparent(widget, container_);
+  if (depth_ == 0) g_idle_add(DestroyWindowOf, std::exchange(container_, nullptr));
 }
 
 }  // namespace ZEL

@@ -7,8 +7,9 @@
 namespace ZEL {
 
 // GTK's tree and text views go on using their rows, buffers and windows after a signal handler has
-// returned. So a view that a client ends from inside such a handler is not destroyed under them: it
-// moves, still realized, to a window that is never shown, and goes when the main loop is next idle.
+// returned. So a view that a client ends from inside such a handler, or while GTK handles an event
+// for it, is not destroyed under them: it moves, still realized, to a window that is never shown,
+// and goes once the main loop is idle with no event being handled.
 class WidgetShelter : Trellis::NoCopy {
  public:
   // Marks the time for which a signal handler may be calling clients.
