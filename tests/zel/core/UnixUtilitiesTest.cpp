@@ -137,7 +137,7 @@ TEST_F(UnixUtilities, ImageFindsTheLowestStateOfAHandle) {
   image->GetImageStateForHandle(this, state);
   EXPECT_EQ(state, 3u);
   image->GetImageStateForHandle(nullptr, state);
-  EXPECT_EQ(state, 0u);
+  EXPECT_EQ(state, 3u);
 }
 
 }  // namespace

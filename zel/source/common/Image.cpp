@@ -19,7 +19,7 @@ void Image::GetHandleForImageState(uint32_t state, void*& handle) const {
 void Image::GetImageStateForHandle(void* handle, uint32_t& state) const {
   const auto found = std::ranges::find_if(
       imp_->states_, [handle](const auto& entry) { return entry.second == handle; });
-  state = found == imp_->states_.end() ? 0 : found->first;
+  if (found != imp_->states_.end()) state = found->first;
 }
 
 }  // namespace ZEL

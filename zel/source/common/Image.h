@@ -72,7 +72,7 @@ class Image : public EventDispatcher {
   bool DoesImageStateExist(uint32_t state) const { return imp_->states_.contains(state); }
   // Null for an unknown state.
   void GetHandleForImageState(uint32_t state, void*& handle) const;
-  // The lowest state with that handle, or 0 when there is none.
+  // The lowest state with that handle. Without one, `state` is left as it was.
   void GetImageStateForHandle(void* handle, uint32_t& state) const;
 
  private:
