@@ -2,11 +2,13 @@
 
 #include <gmock/gmock.h>
 
+#include "kiv/ZELMultiColumnListViewSuite.h"
 #include "tests/support/GuiSession.h"
 #include "zel/source/common/Drawer.h"
 #include "zel/source/common/FontRegistry.h"
 #include "zel/source/common/GroupBox.h"
 #include "zel/source/common/IncrementTextDecorator.h"
+#include "zel/source/common/MultiColumnListView.h"
 #include "zel/source/common/Picture.h"
 #include "zel/source/common/ProgressBar.h"
 #include "zel/source/common/PushButton.h"
@@ -216,6 +218,35 @@ TEST_F(ControlTest, TheFocusFollowsTheTabsAndARefusedTextBlocksTheirKeys) {
   EXPECT_EQ(selections, 0);
   PressKey(GDK_space);
   EXPECT_EQ(selections, 1);
+}
+
+// Their outer widgets cannot take the keyboard, or take it away from where the keys are used.
+TEST_F(ControlTest, TheFocusReachesTheTabStripAndTheTableRows) {
+  TextControl* field = NewField(L"");
+  auto* group = new TabGroup(pane_, {0, 40, 200, 100});
+  for (int i = 0; i < 2; ++i) (new Tab(group))->SetVisibility(true);
+  auto* table = new MultiColumnListView(pane_, {0, 100, 200, 200}, 0);
+  uint32_t column = 0;
+  table->AddColumn(0, L"Name", 0, 50, 100, 10, kZELColumnKind_Text, column);
+  uint32_t row = 0;
+  table->AddRow(row);
+  table->AddRow(row);
+  Show();
+  const auto focused = [&] { return gtk_window_get_focus(GTK_WINDOW(window_->GetWindowRef())); };
+
+  const struct {
+    Item* item;
+    GType type;
+  } cases[] = {{group, GTK_TYPE_NOTEBOOK}, {table, GTK_TYPE_TREE_VIEW}};
+  for (const auto& each : cases) {
+    window_->SetCurrentFocus(field);
+    ASSERT_EQ(focused(), field->GetWindowRef());
+    EXPECT_EQ(window_->SetCurrentFocus(each.item), kStatus_Done);
+    EXPECT_EQ(focused(), FindWidget(each.item->GetWindowRef(), each.type));
+  }
+  ASSERT_EQ(table->GetFirstRowSelected(), 0U);
+  PressKey(GDK_Down);
+  EXPECT_NE(table->GetFirstRowSelected(), 0U) << "the key has reached the rows";
 }
 
 TEST_F(ControlTest, AProgressBarKeepsItsValueInARangeAndIsPlainBlue) {

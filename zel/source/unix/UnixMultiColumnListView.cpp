@@ -44,6 +44,14 @@ Status UnixMultiColumnListView::SetItemVisibility(bool visible) {
   return kStatus_Done;
 }
 
+void UnixMultiColumnListView::GrabFocus() {
+  if (IsBuilt()) {
+    gtk_widget_grab_focus(GTK_WIDGET(view_.get()));
+  } else {
+    UnixItem::GrabFocus();
+  }
+}
+
 // --- The view ---
 
 GtkAdjustment* UnixMultiColumnListView::Adjustment() const {

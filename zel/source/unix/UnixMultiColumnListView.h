@@ -24,6 +24,8 @@ class UnixMultiColumnListView final : public MultiColumnListViewImp, public Unix
   void SetFont(FontRef font) override;
   Status SetItemVisibility(bool visible) override;
   bool CanFocus() const override { return !rows_.empty(); }
+  // The rows take the keyboard, not the scrolled window around them.
+  void GrabFocus() override;
 
   void AddColumn(uint32_t position, const std::wstring& title, uint32_t justification,
                  uint32_t width, uint32_t max_width, uint32_t min_width, uint32_t kind,

@@ -39,6 +39,8 @@ class UnixTabGroup : public TabGroupImp, public UnixItem {
   }
 
   void SetFont(FontRef font) override { font_ = font; }
+  // The layout cannot take the keyboard. The strip can, and its arrow keys switch the tabs.
+  void GrabFocus() override { gtk_widget_grab_focus(strip_.get()); }
 
   void SelectTab(int index) override { gtk_notebook_set_current_page(Strip(), index); }
   int GetTabCount() const override { return gtk_notebook_get_n_pages(Strip()); }
