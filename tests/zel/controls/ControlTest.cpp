@@ -220,33 +220,35 @@ TEST_F(ControlTest, TheFocusFollowsTheTabsAndARefusedTextBlocksTheirKeys) {
   EXPECT_EQ(selections, 1);
 }
 
-// Their outer widgets cannot take the keyboard, or take it away from where the keys are used.
-TEST_F(ControlTest, TheFocusReachesTheTabStripAndTheTableRows) {
-  TextControl* field = NewField(L"");
+// Their outer widgets cannot take the keyboard, or would pass it on through other controls first.
+TEST_F(ControlTest, TheFocusGoesStraightToWhereTheKeysAreUsed) {
+  TextControl* first = NewField(L"");
   auto* group = new TabGroup(pane_, {0, 40, 200, 100});
   for (int i = 0; i < 2; ++i) (new Tab(group))->SetVisibility(true);
   auto* table = new MultiColumnListView(pane_, {0, 100, 200, 200}, 0);
-  uint32_t column = 0;
-  table->AddColumn(0, L"Name", 0, 50, 100, 10, kZELColumnKind_Text, column);
-  uint32_t row = 0;
-  table->AddRow(row);
-  table->AddRow(row);
+  uint32_t id = 0;
+  table->AddColumn(0, L"Name", 0, 50, 100, 10, kZELColumnKind_Text, id);
+  table->AddRow(id);
+  auto* notes = new TextControl(pane_, {0, 200, 200, 260}, L"", {TextControl::kStyle_MultiLine});
+  auto* last = new TextControl(pane_, {0, 270, 200, 296}, L"", {});
   Show();
+  Settle();
+  int passed_through = 0;
+  first->SetListener(kEvent_FocusIn, [&](EventInfo&) { ++passed_through; });
   const auto focused = [&] { return gtk_window_get_focus(GTK_WINDOW(window_->GetWindowRef())); };
 
   const struct {
     Item* item;
     GType type;
-  } cases[] = {{group, GTK_TYPE_NOTEBOOK}, {table, GTK_TYPE_TREE_VIEW}};
+  } cases[] = {
+      {group, GTK_TYPE_NOTEBOOK}, {table, GTK_TYPE_TREE_VIEW}, {notes, GTK_TYPE_TEXT_VIEW}};
   for (const auto& each : cases) {
-    window_->SetCurrentFocus(field);
-    ASSERT_EQ(focused(), field->GetWindowRef());
+    window_->SetCurrentFocus(last);
+    ASSERT_EQ(focused(), last->GetWindowRef());
     EXPECT_EQ(window_->SetCurrentFocus(each.item), kStatus_Done);
     EXPECT_EQ(focused(), FindWidget(each.item->GetWindowRef(), each.type));
   }
-  ASSERT_EQ(table->GetFirstRowSelected(), 0U);
-  PressKey(GDK_Down);
-  EXPECT_NE(table->GetFirstRowSelected(), 0U) << "the key has reached the rows";
+  EXPECT_EQ(passed_through, 0);
 }
 
 TEST_F(ControlTest, AProgressBarKeepsItsValueInARangeAndIsPlainBlue) {

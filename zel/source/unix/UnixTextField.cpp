@@ -242,10 +242,9 @@ void UnixMultiLineField::GetSelectionRange(int32_t& start, int32_t& end) const {
   end = gtk_text_iter_get_offset(&to);
 }
 
-void UnixMultiLineField::GrabFocus() {
-  gtk_widget_child_focus(gtk_widget_get_toplevel(view_.get()), GTK_DIR_TAB_FORWARD);
-  if (!IsDestroyed()) gtk_widget_grab_focus(view_.get());
-}
+// Straight to the view: moving on through GTK's order first would pass the focus through other
+// controls, which would hear of it.
+void UnixMultiLineField::GrabFocus() { gtk_widget_grab_focus(view_.get()); }
 
 bool UnixMultiLineField::Do_focus_in_event() {
   gtk_text_view_scroll_mark_onscreen(View(), gtk_text_buffer_get_insert(buffer_.get()));
