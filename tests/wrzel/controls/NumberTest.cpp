@@ -49,15 +49,24 @@ TEST_F(NumberTest, EachUnitCodeHasItsOwnText) {
 
 TEST_F(NumberTest, ARefusedTextKeepsTheWindowOpenIsReportedOnceAndIsReplaced) {
   const ZELTextControlRef field = NewSpinEdit(0, 100, 20, kKIVUnits_Point);
+  const ZELPushButtonRef button = NewButton(pane_, u"Next");
   ShowWindow();
+  // Each refusal puts the last good text back.
+  const std::pair<std::function<ZELErr()>, ZELErr> refusals[] = {
+      {[&] { return Hide(window_); }, kZELErr_VisibilityNotValidated},
+      {[&] { return items_->Enable(AsItem(pane_), false); }, kZELErr_EnableNotValidated},
+      {[&] { return items_->SetFocus(AsItem(button), true); }, kZELErr_FocusNotValidated}};
   Watch(field, {kZELEvent_Commit});
   for (const auto& [typed, error] :
        {std::pair{"abc", kZELNumberError_Invalid}, {"101", kZELNumberError_OutOfRange}}) {
-    Retype(typed);
-    EXPECT_EQ(ValueOf(field), 20);
-    EXPECT_EQ(Hide(window_), kZELErr_VisibilityNotValidated);
-    EXPECT_THAT(std::exchange(sErrors, {}), ElementsAre(Pair(InnerField(field), error)));
-    EXPECT_EQ(ShownText(Entry()), "20 pt");
+    for (const auto& [refused, code] : refusals) {
+      Retype(typed);
+      EXPECT_EQ(ValueOf(field), 20);
+      EXPECT_EQ(refused(), code);
+      EXPECT_THAT(std::exchange(sErrors, {}), ElementsAre(Pair(InnerField(field), error)));
+      EXPECT_EQ(ShownText(Entry()), "20 pt");
+    }
+    EXPECT_TRUE(IsEnabled(pane_));
   }
   EXPECT_THAT(TakeSeen(), IsEmpty());
 
