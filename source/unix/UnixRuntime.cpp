@@ -1,5 +1,7 @@
 // What this platform answers to the runtime: no special keys, font metrics or file dialogs.
 
+#include <gtk/gtk.h>
+
 #include "source/common/runtime/KIV.h"
 #include "source/common/runtime/KIVPlatformUtils.h"
 #include "zel/source/unix/UnixEnvironment.h"
@@ -10,7 +12,8 @@ void KIV::ActivateAllFloatingDialogsWithoutChecking(bool) {}
 
 void KIV::SetHostWindow(struct _GtkWidget* window) {
   host_window_ = window;
-  ZEL::UnixEnvironment::SetAppWindow(reinterpret_cast<GtkWindow*>(window));
+  // Only a window can be the parent of KIV's windows; GTK refuses any other widget with a warning.
+  ZEL::UnixEnvironment::SetAppWindow(GTK_IS_WINDOW(window) ? GTK_WINDOW(window) : nullptr);
 }
 
 void KIVPlatformUtils::GetIndexString(WRPlugin*, int16_t listID, int16_t, KIVUIString& out) {

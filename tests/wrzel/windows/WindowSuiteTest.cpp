@@ -190,6 +190,16 @@ TEST_F(WindowSuite, DialogBelongsToTheNearestVisibleWindow) {
   EXPECT_EQ(ParentOf("External"), shell);
 }
 
+// A host may give a widget inside its window; KIV's windows then belong to none of the host's.
+TEST_F(WindowSuite, AnApplicationWidgetThatIsNoWindowParentsNothing) {
+  GtkWidget* inner = gtk_fixed_new();
+  gtk_container_add(GTK_CONTAINER(NewHostWindow()), inner);
+  NEWEST(KIVUnixHostSuite)->SetPlatformAppWindow(inner);
+  EXPECT_EQ(NEWEST(KIVUnixHostSuite)->GetPlatformAppWindow(), inner);
+  EXPECT_OK(Show(NewWindow(window_ids_.kStyle_FloatingWindow, u"Alone")));
+  EXPECT_EQ(ParentOf("Alone"), nullptr);
+}
+
 TEST_F(WindowSuite, TitleReadsBackAsTheUnitsSet) {
   EXPECT_OK(windows_->SetTitle(window_, W(u"caf\u00E9 \U0001F600")));
   EXPECT_EQ(TextOf(window_), u"caf\u00E9 \U0001F600");
