@@ -1,9 +1,20 @@
 // A classic dialog's items: their IDs, order, types and groups.
 
+#include <typeinfo>
+
 #include "kiv/KIVCustomItem.h"
 #include "kiv/KIVRadioGroupSuite.h"
 #include "source/common/dialogs/KIVBase.h"
 #include "source/common/interfaces/RadioGroupRefTarget.h"
+#include "source/common/items/KIVDial.h"
+#include "source/common/items/KIVFrame.h"
+#include "source/common/items/KIVPictureItems.h"
+#include "source/common/items/KIVPopupControl.h"
+#include "source/common/items/KIVSlider.h"
+#include "source/common/items/KIVTextEditPopup.h"
+#include "source/common/items/KIVTextStatic.h"
+#include "source/common/lists/KIVHierarchyListBox.h"
+#include "source/common/lists/KIVListBox.h"
 #include "tests/support/windowless/ClassicTest.h"
 
 namespace {
@@ -48,6 +59,43 @@ TEST_F(ClassicDialogItemsTest, IDsAreHandedOutAndStandForItems) {
   EXPECT_EQ(Item(kKIVItemID_CurrentCancel), Item(3));
   EXPECT_EQ(dialogs_->GetPreviousItem(dialog_, nullptr), Item(-21));
   EXPECT_EQ(dialogs_->GetPreviousItem(dialog_, Item(1)), nullptr);
+}
+
+TEST_F(ClassicDialogItemsTest, EachBuiltInTypeNameMakesItsOwnKind) {
+  const struct {
+    const char* type;
+    const std::type_info& kind;
+    const char* reported = nullptr;  // when not the type asked for
+  } kTypes[] = {
+      {kKIVItemType_Dial, typeid(KIVDial)},
+      {kKIVItemType_Frame, typeid(KIVFrame)},
+      {kKIVItemType_ListBox, typeid(KIVListBox)},
+      {kKIVItemType_HierarchyListBox, typeid(KIVHierarchyListBox)},
+      {kKIVItemType_PictureCheckBox, typeid(KIVPictureCheckBox)},
+      {kKIVItemType_PicturePushButton, typeid(KIVPicturePushButton)},
+      {kKIVItemType_PictureRadioButton, typeid(KIVPictureRadioButton)},
+      {kKIVItemType_PictureStatic, typeid(KIVPictureStatic)},
+      {kKIVItemType_PopupControl, typeid(KIVPopupEditControl)},
+      {kKIVItemType_PopupControlButton, typeid(KIVPopupControl), kKIVItemType_PopupControl},
+      {kKIVItemType_PopupSpinEditControl, typeid(KIVPopupSpinEditControl)},
+      {kKIVItemType_Slider, typeid(KIVSlider)},
+      {kKIVItemType_SpinEdit, typeid(KIVSpinEdit)},
+      {kKIVItemType_SpinEditPopup, typeid(KIVSpinEditPopup)},
+      {kKIVItemType_SpinEditScrollingPopup, typeid(KIVSpinEditScrollingPopup)},
+      {kKIVItemType_TextEditPopup, typeid(KIVTextEditPopup)},
+      {kKIVItemType_TextEditScrollingPopup, typeid(KIVTextEditScrollingPopup)},
+      {kKIVItemType_TextStatic, typeid(KIVTextStatic)},
+      {kKIVItemType_User, typeid(KIVEdgeItem)},
+  };
+  for (const auto& each : kTypes) {
+    KIVItemRef item = Add(dialog_, 0, each.type);
+    ASSERT_NE(item, nullptr) << each.type;
+    EXPECT_EQ(typeid(Classic(item)), each.kind) << each.type;
+    EXPECT_STREQ(items_->GetItemType(item), each.reported ? each.reported : each.type);
+  }
+  // The names of the kinds that a platform makes reach it alone.
+  Windowless().makes_platform_items = false;
+  EXPECT_EQ(Add(dialog_, 0, kKIVItemType_TextEdit), nullptr);
 }
 
 TEST_F(ClassicDialogItemsTest, AnItemFollowsThoseThatItsInitMakesUnlessThatFails) {
