@@ -89,8 +89,9 @@ KIVBoolean KIVTracker::PopdownToolTip(KIVSpace::CallbackTarget*, KIVTimerID) {
 void KIVTracker::AbortToolTip(KIVSpace::CallbackTarget*, KIVTimerID, KIVAction action) {
   Trellis::CatchAndDrop([&] {
     KIVTracker& tracker = Trellis::Required(GetTracker());
-    KIVItem& item = Trellis::Required(tracker.TargetItem());
+    // The timer is gone whatever the pointer is on now, so that a later move can start another.
     tracker.tool_tip_timer_ = 0;
-    if (IsNeutral(action)) tracker.StartToolTipTimer(Trellis::Required(item.GetAdapter()));
+    KIVItem* const item = tracker.TargetItem();
+    if (item && IsNeutral(action)) tracker.StartToolTipTimer(Trellis::Required(item->GetAdapter()));
   });
 }

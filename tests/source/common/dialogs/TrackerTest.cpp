@@ -223,6 +223,17 @@ TEST_F(ClassicToolTipTest, TheSameDialogsNextTipComesAtOnceUntilAPress) {
   EXPECT_EQ(Tip(), "");
 }
 
+// A timer that is aborted while the pointer is on no item leaves no pending timer behind.
+TEST_F(ClassicToolTipTest, AMoveOntoAnItemStartsADelayAfterAPressBesideIt) {
+  WindowlessTracker tracker(&Classic(item_));
+  tracker.Step(kKIVAction_Enter);
+  tracker.SetTarget(&Classic(dialog_));
+  tracker.Click({1, 1});
+  tracker.SetTarget(&Classic(item_));
+  tracker.Step(kKIVAction_Move);
+  EXPECT_EQ(TipAfter(500), " Save ");
+}
+
 TEST_F(ClassicToolTipTest, OnlyADisabledTipCanBeForced) {
   const auto force = [&] {
     Classic(item_).ShowToolTip(nullptr, true);
