@@ -43,8 +43,11 @@ void KIVTracker::BeginToolTipCycle() {
 
 void KIVTracker::EndToolTipCycle() {
   if (std::exchange(tip_showing_, false) && target_) {
+    // Beside every item, the tip goes through the item that shows it, which then forgets it.
     if (KIVItem* item = TargetItem()) {
       item->HideToolTip();
+    } else if (const ZEL::Held<KIVItem> shown = KIVItem::sToolTipItem.get()) {
+      shown->HideToolTip();
     } else if (KIVDialog::sToolTipDialog) {
       KIVDialog::sToolTipDialog->Show(false);
     }

@@ -223,8 +223,9 @@ TEST_F(ClassicToolTipTest, TheSameDialogsNextTipComesAtOnceUntilAPress) {
   EXPECT_EQ(Tip(), "");
 }
 
-// A timer that is aborted while the pointer is on no item leaves no pending timer behind.
-TEST_F(ClassicToolTipTest, AMoveOntoAnItemStartsADelayAfterAPressBesideIt) {
+// A cycle that ends while the pointer is beside the item leaves nothing behind: a move back onto
+// the item starts a new delay, and a tip that went does not come back with a new text.
+TEST_F(ClassicToolTipTest, AnItemsTipCycleEndsCleanlyBesideIt) {
   WindowlessTracker tracker(&Classic(item_));
   tracker.Step(kKIVAction_Enter);
   tracker.SetTarget(&Classic(dialog_));
@@ -232,6 +233,12 @@ TEST_F(ClassicToolTipTest, AMoveOntoAnItemStartsADelayAfterAPressBesideIt) {
   tracker.SetTarget(&Classic(item_));
   tracker.Step(kKIVAction_Move);
   EXPECT_EQ(TipAfter(500), " Save ");
+
+  tracker.SetTarget(&Classic(dialog_));
+  tracker.Key('a');
+  EXPECT_EQ(Tip(), "");
+  items_->SetTipString(item_, "Keep");
+  EXPECT_EQ(Tip(), "");
 }
 
 TEST_F(ClassicToolTipTest, OnlyADisabledTipCanBeForced) {
