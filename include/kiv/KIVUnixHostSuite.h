@@ -10,7 +10,8 @@
 typedef struct KIVUnixHostSuite1 {
   /* The window last set, at first null. */
   struct _GtkWidget* (*GetPlatformAppWindow)(void);
-  /* Sets the GtkWindow that KIV's windows belong to; null for none. It stays the host's. */
+  /* Sets the GtkWindow that KIV's windows belong to; null, or a widget that is no window, for none.
+     It stays the host's, and GetPlatformAppWindow gives it back as it was given. */
   void (*SetPlatformAppWindow)(struct _GtkWidget* window);
 } KIVUnixHostSuite1;
 
