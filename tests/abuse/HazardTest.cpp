@@ -132,6 +132,26 @@ TEST_F(HazardTest, AListIsEmptiedAsTheEndKeyGivesItACursor) {
   EXPECT_EQ(lists_->NumberOfEntries(list), 0);
 }
 
+// The menu that GTK gives a field, with Cut, Paste and Delete, changes the text while GTK still
+// holds on to it.
+TEST_F(HazardTest, AFieldIsDestroyedByAChangeFromItsMenu) {
+  for (const char* type : {kKIVItemType_TextEdit, kKIVItemType_TextEditMultiLine}) {
+    SCOPED_TRACE(type);
+    const KIVDialogRef dialog = NewDialog();
+    const KIVItemRef field = Add(dialog, 3, type, {10, 10, 200, 60});
+    items_->SetText(field, "text");
+    Open(dialog);
+    Click(PointIn(WidgetOf(field), 20, 10));
+    PressKey(GDK_a, GDK_CONTROL_MASK);
+    Click(PointIn(WidgetOf(field), 20, 10), 0, kRightButton);
+    ASSERT_NE(FindLabel(nullptr, "Delete"), nullptr);
+    DestroyWhenNotified(field);
+    Click(FindLabel(nullptr, "Delete"));
+    EXPECT_FALSE(IsLive(field));
+    dialogs_->Destroy(dialog);
+  }
+}
+
 TEST_F(HazardTest, AFocusOrderIsNeverApplied) {
   const KIVItemRef first = Add(dialog_, 3, kKIVItemType_TextEdit);
   EXPECT_EQ(items_->SetNextFocus(first, Add(dialog_, 4, kKIVItemType_TextEdit)), kWRErr_None);

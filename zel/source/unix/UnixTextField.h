@@ -3,6 +3,7 @@
 #include <string>
 
 #include "zel/source/unix/UnixTextControl.h"
+#include "zel/source/unix/WidgetShelter.h"
 
 namespace ZEL {
 
@@ -95,7 +96,9 @@ class UnixMultiLineField : public UnixTextField {
 
   bool Do_focus_in_event() override;
   void OnReturn(bool valid) override;
+  void Release() override { shelter_.DestroyWidget(view_.get()); }
 
+  WidgetShelter shelter_;
   const ObjectRef<GtkWidget> view_;
   const ObjectRef<GtkTextBuffer> buffer_;
   const SignalConnection& changed_;

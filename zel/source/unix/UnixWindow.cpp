@@ -307,8 +307,8 @@ void UnixWindow::GotoNextTabItem(bool forward) {
     GotoNextFocusItem(forward);
     return;
   }
-  if (!group->GetSelectedTab()) return;
   const int count = group->VisibleCount();
+  if (!group->GetSelectedTab() || count == 0) return;
   const int selected = group->VisibleIndexOf(group->GetSelectedTab());
   group->SetSelectedTab((selected + (forward ? 1 : count - 1)) % count);
   group->GetPlatformItem()->SendEvent(kEvent_TabSwitched);
