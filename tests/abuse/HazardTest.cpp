@@ -152,6 +152,21 @@ TEST_F(HazardTest, AFieldIsDestroyedByAChangeFromItsMenu) {
   }
 }
 
+// GTK forgets to free what it looked up when a key picks an item of a menu by its mnemonic.
+TEST_F(HazardTest, TheUserPicksFromAFieldsMenuByKey) {
+  for (const char* type : {kKIVItemType_TextEdit, kKIVItemType_TextEditMultiLine}) {
+    SCOPED_TRACE(type);
+    const KIVItemRef field = Add(dialog_, 3, type, {10, 10, 200, 60});
+    items_->SetText(field, "text");
+    Open(dialog_);
+    Click(PointIn(WidgetOf(field), 20, 10), 0, kRightButton);
+    ASSERT_NE(FindLabel(nullptr, "Select All"), nullptr);
+    PressKey(GDK_a);
+    EXPECT_EQ(FindLabel(nullptr, "Select All"), nullptr);
+    items_->Destroy(field);
+  }
+}
+
 TEST_F(HazardTest, AFocusOrderIsNeverApplied) {
   const KIVItemRef first = Add(dialog_, 3, kKIVItemType_TextEdit);
   EXPECT_EQ(items_->SetNextFocus(first, Add(dialog_, 4, kKIVItemType_TextEdit)), kWRErr_None);

@@ -41,6 +41,7 @@ void UnixTextField::ConnectInput(SignalConnection::Order focus_out_order) {
   ConnectSignal(widget, "focus-out-event", &UnixTextField::Do_focus_out_event, focus_out_order);
   ConnectSignal(widget, "key-press-event", &UnixTextField::Do_key_press_event);
   ConnectSignal(widget, "event-after", &UnixTextField::Do_event_after);
+  PickPopupItemsByMnemonic(widget);
 }
 
 // GTK goes on using the widget after it has put a typed character in or cut the text, so a client,

@@ -39,6 +39,47 @@ std::vector<GtkWidget*> ChildrenOf(GtkWidget* widget) {
   return children;
 }
 
+namespace {
+
+bool HasMnemonic(GtkWidget* item, guint keyval) {
+  GtkWidget* label = GTK_IS_BIN(item) ? gtk_bin_get_child(GTK_BIN(item)) : nullptr;
+  return GTK_IS_LABEL(label) && gtk_label_get_mnemonic_keyval(GTK_LABEL(label)) == keyval &&
+         gtk_widget_is_sensitive(item) && gtk_widget_get_mapped(item);
+}
+
+// Does what GTK's own mnemonic look-up does: a key that belongs to one item activates it, and one
+// that belongs to several moves on to the next of them.
+gboolean ActivateItemOfMnemonic(GtkWidget* menu, GdkEventKey* key, gpointer) {
+  if (key->state & (GDK_CONTROL_MASK | GDK_MOD1_MASK)) return false;
+  const guint keyval = gdk_keyval_to_lower(key->keyval);
+  const GtkWidget* selected = GTK_MENU_SHELL(menu)->active_menu_item;
+  GtkWidget* first = nullptr;
+  GtkWidget* after_selected = nullptr;
+  bool past_selected = false;
+  int count = 0;
+  for (const GList* link = GTK_MENU_SHELL(menu)->children; link; link = link->next) {
+    GtkWidget* item = GTK_WIDGET(link->data);
+    if (HasMnemonic(item, keyval)) {
+      ++count;
+      if (!first) first = item;
+      if (past_selected && !after_selected) after_selected = item;
+    }
+    if (item == selected) past_selected = true;
+  }
+  if (count == 0) return false;
+  return gtk_widget_mnemonic_activate(after_selected ? after_selected : first, count > 1);
+}
+
+void WatchKeysOf(GtkWidget*, GtkMenu* menu, gpointer) {
+  g_signal_connect(menu, "key-press-event", G_CALLBACK(ActivateItemOfMnemonic), nullptr);
+}
+
+}  // namespace
+
+void PickPopupItemsByMnemonic(GtkWidget* text_widget) {
+  g_signal_connect(text_widget, "populate-popup", G_CALLBACK(WatchKeysOf), nullptr);
+}
+
 GtkWidget* iterate_container_for_label(GtkWidget* container) {
   for (GtkWidget* child : ChildrenOf(container)) {
     if (GTK_IS_LABEL(child)) return child;

@@ -28,6 +28,10 @@ void RequestSize(GtkWidget* widget, const NRect& bounds);
 // Return or the keypad's Enter.
 bool IsReturn(const GdkEventKey& key);
 
+// Lets the keys pick the items of the menu that GTK gives a text widget (Cut, Paste, Select All)
+// by their mnemonics without GTK, which leaks what it looks up for each key that does so.
+void PickPopupItemsByMnemonic(GtkWidget* text_widget);
+
 // Marks the focus with a dotted line, `inset` pixels inside the exposed area.
 void DrawFocusRing(const GdkEventExpose& expose, int inset);
 

@@ -158,6 +158,7 @@ void VntCombo::BuildText() {
   Connect(view, "focus-out-event", &VntCombo::textViewFocusOut);
   Connect(view, "focus-in-event", &VntCombo::textViewFocusIn);
   Connect(view, "expose-event", &VntCombo::textViewExpose);
+  PickPopupItemsByMnemonic(GTK_WIDGET(view));
 }
 
 void VntCombo::BuildArrow() {
