@@ -167,6 +167,17 @@ TEST_F(HazardTest, TheUserPicksFromAFieldsMenuByKey) {
   }
 }
 
+// The list's own destroy procedure ends the dialog, and with it the pane that holds the list, while
+// GTK is still handling the click.
+TEST_F(HazardTest, AListThatAClickDestroysEndsItsDialogAsItGoes) {
+  const KIVItemRef item = AddList();
+  Open(dialog_);
+  DestroyWhenNotified(item);
+  items_->SetDestroyProc(item, ClientProc([&](KIVItemRef) { dialogs_->Destroy(dialog_); }));
+  Click(PointIn(WidgetOf(item), 30, 34));
+  EXPECT_FALSE(IsLive(dialog_));
+}
+
 TEST_F(HazardTest, AFocusOrderIsNeverApplied) {
   const KIVItemRef first = Add(dialog_, 3, kKIVItemType_TextEdit);
   EXPECT_EQ(items_->SetNextFocus(first, Add(dialog_, 4, kKIVItemType_TextEdit)), kWRErr_None);

@@ -9,6 +9,7 @@
 #include "zel/source/unix/FocusGuard.h"
 #include "zel/source/unix/UnixFontRegistry.h"
 #include "zel/source/unix/UnixUtilities.h"
+#include "zel/source/unix/WidgetShelter.h"
 
 namespace ZEL {
 namespace {
@@ -68,14 +69,32 @@ UnixItem::~UnixItem() {
 
 void UnixItem::Teardown() {
   posted_events_.clear();
-  Trellis::CatchAndDrop([this] { SendDestroyEvent(); });
+  {
+    const SendingDestroyEvent sending(this);
+    Trellis::CatchAndDrop([this] { SendDestroyEvent(); });
+  }
   destroyed_ = true;
   DisconnectAllSignals();
   RestoreFocusPath(Control());
   Trellis::CatchAndDrop([this] { Release(); });
   RemoveObjectData();
+  EvacuateItemsSendingDestroyEvent(Control());
   gtk_widget_destroy(Control());
   parent_ = nullptr;
+}
+
+std::vector<UnixItem*>& UnixItem::SendingDestroyEvent::Items() {
+  static auto* const items = new std::vector<UnixItem*>;
+  return *items;
+}
+
+void UnixItem::EvacuateItemsSendingDestroyEvent(GtkWidget* container) {
+  for (UnixItem* item : SendingDestroyEvent::Items()) {
+    GtkWidget* widget = item->Control();
+    if (widget != container && gtk_widget_is_ancestor(widget, container)) {
+      WidgetShelter::Evacuate(widget);
+    }
+  }
 }
 
 void UnixItem::Place(GtkWidget* widget, const NRect& bounds) {

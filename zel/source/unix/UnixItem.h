@@ -5,7 +5,9 @@
 #include <list>
 #include <map>
 #include <string>
+#include <vector>
 
+#include "framework/NoCopy.h"
 #include "zel/source/common/Item.h"
 #include "zel/source/unix/GLibHolders.h"
 #include "zel/source/unix/SignalConnection.h"
@@ -34,6 +36,9 @@ class UnixItem : public virtual ItemImp {
 
   // Sends the destroy event, disconnects, calls Release() and destroys the widget.
   void Teardown() override;
+  // A client that hears an item's destroy event may end a container around it, whose widget would
+  // take the item's along while GTK and the item are still using it. Such widgets leave first.
+  static void EvacuateItemsSendingDestroyEvent(GtkWidget* container);
 
   Item* GetEventTarget() const { return event_target_ ? event_target_.get() : GetItem(); }
   void SetEventTarget(Item* target) override { event_target_ = target; }
@@ -146,6 +151,17 @@ class UnixItem : public virtual ItemImp {
   virtual void Release() {}
 
  private:
+  // Marks the time in which an item's destroy event is being sent.
+  class SendingDestroyEvent : Trellis::NoCopy {
+   public:
+    explicit SendingDestroyEvent(UnixItem* item) : item_(item) { Items().push_back(item); }
+    ~SendingDestroyEvent() { std::erase(Items(), item_); }
+    static std::vector<UnixItem*>& Items();
+
+   private:
+    UnixItem* const item_;
+  };
+
   NPoint GetScreenOrigin() const;
   void RemoveObjectData();
   void SendPostedEvents();

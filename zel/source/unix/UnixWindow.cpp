@@ -158,6 +158,7 @@ void UnixWindow::PreDeletion() {
     GetEventTarget()->DispatchEvent(info);
   });
   being_deleted_ = true;
+  UnixItem::EvacuateItemsSendingDestroyEvent(GetWindowRef());
   // A list closes its type-ahead box when it loses the focus, for which it must be realized.
   if (GTK_IS_TREE_VIEW(gtk_window_get_focus(Toplevel()))) gtk_window_set_focus(Toplevel(), nullptr);
   // All native windows go at once: else GDK clips the other items again for each one that goes.

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "zel/source/unix/FocusGuard.h"
 #include "zel/source/unix/GLibHolders.h"
 
 namespace ZEL {
@@ -34,6 +35,12 @@ bool IsHandlingAnEvent() {
   return CPointer<GdkEvent, gdk_event_free>(gtk_get_current_event()) != nullptr;
 }
 
+void MoveInto(GtkWidget* container, GtkWidget* widget) {
+  gtk_widget_hide(widget);
+  if (gtk_widget_get_realized(widget)) RealizePartsOf(widget);
+  gtk_widget_reparent(widget, container);
+}
+
 gboolean DestroyWindowOf(gpointer widget) {
   // GTK goes on using the widgets of an event once the handlers have returned, and a sheltered
   // view may be among them, so nothing goes until every event has been handled.
@@ -56,15 +63,28 @@ void WidgetShelter::DestroyWidget(GtkWidget* widget) {
   // Not only our own handlers may end the widget whose event GTK is handling: another item's may,
   // and the event may have come to the widget by way of its window, as a key does.
   const bool in_use = depth_ > 0 || IsHandlingAnEvent();
+  // Else a window whose focus is inside the widget may go on naming a widget that has gone.
+  RestoreFocusPath(widget);
   if (!in_use || !gtk_widget_get_parent(widget)) {
     gtk_widget_destroy(widget);
     return;
   }
   if (!container_) container_ = NewHiddenContainer();
-  gtk_widget_hide(widget);
-  if (gtk_widget_get_realized(widget)) RealizePartsOf(widget);
-  gtk_widget_reparent(widget, container_);
+  MoveInto(container_, widget);
   if (depth_ == 0) g_idle_add(DestroyWindowOf, std::exchange(container_, nullptr));
+}
+
+void WidgetShelter::Evacuate(GtkWidget* widget) {
+  // Its owners destroy what it holds before they return, so it is empty by the time it goes.
+  static GtkWidget* sLifeboat = nullptr;
+  if (!gtk_widget_get_parent(widget)) return;
+  if (!sLifeboat) {
+    sLifeboat = NewHiddenContainer();
+    g_idle_add([](gpointer) { return DestroyWindowOf(std::exchange(sLifeboat, nullptr)); },
+               nullptr);
+  }
+  RestoreFocusPath(widget);
+  MoveInto(sLifeboat, widget);
 }
 
 }  // namespace ZEL

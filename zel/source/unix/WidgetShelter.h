@@ -25,6 +25,10 @@ class WidgetShelter : Trellis::NoCopy {
   // Takes the widget out of its parent for good.
   void DestroyWidget(GtkWidget* widget);
 
+  // Moves the widget, still realized, out of its window for its owner to destroy a little later: a
+  // container that goes meanwhile would take it along.
+  static void Evacuate(GtkWidget* widget);
+
  private:
   int depth_ = 0;
   GtkWidget* container_ = nullptr;
