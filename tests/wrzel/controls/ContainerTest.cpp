@@ -74,6 +74,21 @@ TEST_F(TabTest, TheSelectionFollowsTheVisibleTabs) {
   EXPECT_EQ(items_->SetFocus(AsItem(group_), true), kZELErr_FocusRefused);
 }
 
+// Typing hides the pointer over a text view. GTK shows it again when a grab comes or goes, also
+// for a view that has lost its windows on a page that was never shown.
+TEST_F(TabTest, ATypedTextViewMovesToAPageThatWasNeverShown) {
+  FieldStyle multi_line = kPlain;
+  multi_line.multi_line = true;
+  const ZELTextControlRef view = NewField(u"", multi_line);
+  Click(FindWidget(nullptr, GTK_TYPE_TEXT_VIEW));
+  Type("typed");
+  const ZELTabRef unseen = Read(tabs_->Create, group_);
+  EXPECT_OK(items_->ChangeParent(AsItem(view), AsItem(Read(tabs_->UpCast, unseen))));
+  GtkWidget* grabber = Entry();
+  gtk_grab_add(grabber);
+  gtk_grab_remove(grabber);
+}
+
 TEST_F(TabTest, AClickSwitchesThePageBeforeItIsReported) {
   EXPECT_EQ(items_->SetFocus(AsItem(field_[1]), true), kZELErr_FocusRefused);
   std::vector<ZELTabRef> reported;

@@ -198,7 +198,7 @@ void UnixSingleLineField::OnReturn(bool valid) {
 UnixMultiLineField::UnixMultiLineField(UnixItem* parent, const NRect& bounds,
                                        const std::wstring& text, const TextStyle& style)
     : UnixTextField(parent, style),
-      view_(Retain(gtk_text_view_new())),
+      view_(Retain(NewTextView(nullptr))),
       buffer_(Retain(gtk_text_view_get_buffer(View()))),
       changed_(ConnectSignal(buffer_.get(), "changed", &UnixMultiLineField::ReportChange)) {
   gtk_text_view_set_editable(View(), !read_only_);

@@ -76,6 +76,15 @@ void WatchKeysOf(GtkWidget*, GtkMenu* menu, gpointer) {
 
 }  // namespace
 
+GtkWidget* NewTextView(GtkTextBuffer* buffer) {
+  GtkWidget* view = gtk_text_view_new_with_buffer(buffer);
+  const auto show_pointer = [](GtkWidget* widget, gpointer) {
+    GTK_TEXT_VIEW(widget)->mouse_cursor_obscured = false;
+  };
+  g_signal_connect(view, "unrealize", G_CALLBACK(+show_pointer), nullptr);
+  return view;
+}
+
 void PickPopupItemsByMnemonic(GtkWidget* text_widget) {
   g_signal_connect(text_widget, "populate-popup", G_CALLBACK(WatchKeysOf), nullptr);
 }

@@ -28,6 +28,11 @@ void RequestSize(GtkWidget* widget, const NRect& bounds);
 // Return or the keypad's Enter.
 bool IsReturn(const GdkEventKey& key);
 
+// A GtkTextView that shows `buffer`, or a new buffer of its own when that is null. Typing hides
+// the pointer over a view, and GTK shows it again when a grab comes or goes, also once the view has
+// lost its windows; this view forgets the hidden pointer with its windows.
+GtkWidget* NewTextView(GtkTextBuffer* buffer);
+
 // Lets the keys pick the items of the menu that GTK gives a text widget (Cut, Paste, Select All)
 // by their mnemonics without GTK, which leaks what it looks up for each key that does so.
 void PickPopupItemsByMnemonic(GtkWidget* text_widget);

@@ -108,7 +108,7 @@ struct _vnt_combo_private_ final : Destroyable {
   const ObjectRef<GtkWidget> box = Retain(gtk_hbox_new(false, 0));
   const ObjectRef<GtkWidget> arrow_button = Retain(gtk_button_new());
   const ObjectRef<GtkTextBuffer> text_buffer{gtk_text_buffer_new(nullptr)};
-  const ObjectRef<GtkWidget> text_view = Retain(gtk_text_view_new_with_buffer(text_buffer.get()));
+  const ObjectRef<GtkWidget> text_view = Retain(NewTextView(text_buffer.get()));
   const OwnedWidget popup_window = OwnWidget(gtk_window_new(GTK_WINDOW_POPUP));
   GtkWidget* const popup_frame = NewSunkenFrame(popup_window.get());
   GtkWidget* popup_child = nullptr;
