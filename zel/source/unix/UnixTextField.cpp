@@ -45,10 +45,13 @@ void UnixTextField::ConnectInput(SignalConnection::Order focus_out_order) {
 }
 
 // GTK goes on using the widget after it has put a typed character in or cut the text, so a client,
-// who may destroy it, hears of the change only when GTK has finished.
+// who may destroy it, hears of the change only when GTK has finished. So it does after an item of
+// the field's menu has changed the text, which GTK does while the menu's click is being handled.
 void UnixTextField::ReportChange() {
   if (gtk_is_editing_) {
     ++unreported_changes_;
+  } else if (IsHandlingMenuEvent()) {
+    PostEvent(kEvent_TextChanged);
   } else {
     SendEvent(kEvent_TextChanged);
   }

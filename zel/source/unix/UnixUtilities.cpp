@@ -76,6 +76,13 @@ void WatchKeysOf(GtkWidget*, GtkMenu* menu, gpointer) {
 
 }  // namespace
 
+bool IsHandlingMenuEvent() {
+  const CPointer<GdkEvent, gdk_event_free> event(gtk_get_current_event());
+  GtkWidget* widget = event ? gtk_get_event_widget(event.get()) : nullptr;
+  return widget &&
+         (GTK_IS_MENU_SHELL(widget) || gtk_widget_get_ancestor(widget, GTK_TYPE_MENU_SHELL));
+}
+
 GtkWidget* NewTextView(GtkTextBuffer* buffer) {
   GtkWidget* view = gtk_text_view_new_with_buffer(buffer);
   const auto show_pointer = [](GtkWidget* widget, gpointer) {

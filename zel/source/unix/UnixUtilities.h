@@ -33,6 +33,9 @@ bool IsReturn(const GdkEventKey& key);
 // lost its windows; this view forgets the hidden pointer with its windows.
 GtkWidget* NewTextView(GtkTextBuffer* buffer);
 
+// Whether GTK is handling an event of a menu, such as the click that picks one of its items.
+bool IsHandlingMenuEvent();
+
 // Lets the keys pick the items of the menu that GTK gives a text widget (Cut, Paste, Select All)
 // by their mnemonics without GTK, which leaks what it looks up for each key that does so.
 void PickPopupItemsByMnemonic(GtkWidget* text_widget);
