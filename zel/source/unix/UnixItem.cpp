@@ -89,7 +89,8 @@ std::vector<UnixItem*>& UnixItem::SendingDestroyEvent::Items() {
 }
 
 void UnixItem::EvacuateItemsSendingDestroyEvent(GtkWidget* container) {
-  for (UnixItem* item : SendingDestroyEvent::Items()) {
+  // Moving a widget may take the focus from a field, whose client may then destroy more items.
+  for (UnixItem* item : std::vector(SendingDestroyEvent::Items())) {
     GtkWidget* widget = item->Control();
     if (widget != container && gtk_widget_is_ancestor(widget, container)) {
       WidgetShelter::Evacuate(widget);

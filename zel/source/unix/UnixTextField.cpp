@@ -50,7 +50,7 @@ void UnixTextField::ConnectInput(SignalConnection::Order focus_out_order) {
 void UnixTextField::ReportChange() {
   if (gtk_is_editing_) {
     ++unreported_changes_;
-  } else if (IsHandlingMenuEvent()) {
+  } else if (IsHandlingEventOfMenuOf(TextWidget())) {
     PostEvent(kEvent_TextChanged);
   } else {
     SendEvent(kEvent_TextChanged);

@@ -76,11 +76,21 @@ void WatchKeysOf(GtkWidget*, GtkMenu* menu, gpointer) {
 
 }  // namespace
 
-bool IsHandlingMenuEvent() {
+bool IsHandlingEventOfMenuOf(GtkWidget* widget) {
   const CPointer<GdkEvent, gdk_event_free> event(gtk_get_current_event());
-  GtkWidget* widget = event ? gtk_get_event_widget(event.get()) : nullptr;
-  return widget &&
-         (GTK_IS_MENU_SHELL(widget) || gtk_widget_get_ancestor(widget, GTK_TYPE_MENU_SHELL));
+  GtkWidget* target = event ? gtk_get_event_widget(event.get()) : nullptr;
+  // A key comes to the window that holds the menu.
+  if (GTK_IS_WINDOW(target) && GTK_IS_MENU(gtk_bin_get_child(GTK_BIN(target)))) {
+    target = gtk_bin_get_child(GTK_BIN(target));
+  }
+  // A submenu hangs from an item of the menu above it.
+  GtkWidget* menu = target ? gtk_widget_get_ancestor(target, GTK_TYPE_MENU) : nullptr;
+  while (menu) {
+    GtkWidget* attached = gtk_menu_get_attach_widget(GTK_MENU(menu));
+    if (attached == widget) return true;
+    menu = attached ? gtk_widget_get_ancestor(attached, GTK_TYPE_MENU) : nullptr;
+  }
+  return false;
 }
 
 GtkWidget* NewTextView(GtkTextBuffer* buffer) {

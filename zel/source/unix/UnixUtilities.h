@@ -33,8 +33,9 @@ bool IsReturn(const GdkEventKey& key);
 // lost its windows; this view forgets the hidden pointer with its windows.
 GtkWidget* NewTextView(GtkTextBuffer* buffer);
 
-// Whether GTK is handling an event of a menu, such as the click that picks one of its items.
-bool IsHandlingMenuEvent();
+// Whether GTK is handling an event of a menu that GTK gave `widget` (or of one of its submenus),
+// such as the click that picks one of its items.
+bool IsHandlingEventOfMenuOf(GtkWidget* widget);
 
 // Lets the keys pick the items of the menu that GTK gives a text widget (Cut, Paste, Select All)
 // by their mnemonics without GTK, which leaks what it looks up for each key that does so.
