@@ -76,6 +76,15 @@ UnixWindow::UnixWindow(const ID& style, bool resizable, GtkWidget* parent)
   util_SetLastLabel(nullptr);
 }
 
+UnixWindow::~UnixWindow() {
+  // The window was destroyed in Teardown, and GTK, destroying it once more now, would take up
+  // whatever its focus and default were set to since, which by now may be widgets that have gone.
+  if (being_deleted_) {
+    Toplevel()->focus_widget = nullptr;
+    Toplevel()->default_widget = nullptr;
+  }
+}
+
 void UnixWindow::SetWindowStyle(const ID& style, bool resizable, GtkWindow* parent) {
   if (style == Window::kStyle_ModalWindow || style == Window::kStyle_FloatingWindow) {
     if (style == Window::kStyle_ModalWindow) SetModal();

@@ -16,6 +16,7 @@ class UnixWindow : public WindowImp {
  public:
   // A parent that is not a GtkWindow leaves the window without any style.
   UnixWindow(const ID& style, bool resizable, GtkWidget* parent);
+  ~UnixWindow() override;
 
   // The window that a new dialog without a parent belongs to: the one last made or clicked in.
   static GtkWindow* GetActiveWindow();

@@ -1,7 +1,6 @@
 #include "zel/source/unix/WidgetShelter.h"
 
 #include <utility>
-#include <vector>
 
 #include "zel/source/unix/FocusGuard.h"
 #include "zel/source/unix/GLibHolders.h"
@@ -9,7 +8,7 @@
 namespace ZEL {
 namespace {
 
-// How often widgets that are due look again whether GTK has finished with every event.
+// How often a shelter that is due looks again whether GTK has finished with every event.
 constexpr guint kRetryMilliseconds = 100;
 
 GtkWidget* NewHiddenContainer() {
@@ -42,52 +41,22 @@ void MoveInto(GtkWidget* container, GtkWidget* widget) {
   gtk_widget_reparent(widget, container);
 }
 
-// The hidden windows whose widgets are due to go. GTK goes on using the widgets of an event once
-// the handlers have returned, and a sheltered view may be among them, so nothing goes until every
-// event has been handled: when the main loop is next idle, or else when a later look finds none.
-class DueWindows {
- public:
-  static DueWindows& Get() {
-    // Never destroyed: widgets may still be destroyed while the process exits.
-    static auto* const due = new DueWindows;
-    return *due;
+gboolean DestroyWindowOf(gpointer widget) {
+  // GTK goes on using the widgets of an event once the handlers have returned, and a sheltered
+  // view may be among them, so nothing goes until every event has been handled.
+  if (IsHandlingAnEvent()) {
+    g_timeout_add(kRetryMilliseconds, DestroyWindowOf, widget);
+  } else {
+    gtk_widget_destroy(gtk_widget_get_toplevel(GTK_WIDGET(widget)));
   }
-
-  void Add(GtkWidget* container) {
-    windows_.push_back(gtk_widget_get_toplevel(container));
-    if (!source_.IsActive()) source_ = MainLoopSource::Idle([this] { return DestroyOrRetry(); });
-  }
-
-  // A container for widgets that go with the next of them.
-  GtkWidget* Container() {
-    if (!container_) {
-      container_ = NewHiddenContainer();
-      Add(container_);
-    }
-    return container_;
-  }
-
- private:
-  bool DestroyOrRetry() {
-    if (IsHandlingAnEvent()) {
-      source_ = MainLoopSource::Timeout(kRetryMilliseconds, [this] { return DestroyOrRetry(); });
-      return false;
-    }
-    container_ = nullptr;
-    for (GtkWidget* window : std::exchange(windows_, {})) gtk_widget_destroy(window);
-    return false;
-  }
-
-  std::vector<GtkWidget*> windows_;
-  GtkWidget* container_ = nullptr;
-  MainLoopSource source_;
-};
+  return G_SOURCE_REMOVE;
+}
 
 }  // namespace
 
 WidgetShelter::Callback::~Callback() {
   if (--shelter_.depth_ > 0 || !shelter_.container_) return;
-  DueWindows::Get().Add(std::exchange(shelter_.container_, nullptr));
+  g_idle_add(DestroyWindowOf, std::exchange(shelter_.container_, nullptr));
 }
 
 void WidgetShelter::DestroyWidget(GtkWidget* widget) {
@@ -100,19 +69,22 @@ void WidgetShelter::DestroyWidget(GtkWidget* widget) {
     gtk_widget_destroy(widget);
     return;
   }
-  if (depth_ > 0) {
-    if (!container_) container_ = NewHiddenContainer();
-    MoveInto(container_, widget);
-  } else {
-    MoveInto(DueWindows::Get().Container(), widget);
-  }
+  if (!container_) container_ = NewHiddenContainer();
+  MoveInto(container_, widget);
+  if (depth_ == 0) g_idle_add(DestroyWindowOf, std::exchange(container_, nullptr));
 }
 
 void WidgetShelter::Evacuate(GtkWidget* widget) {
   // Its owners destroy what it holds before they return, so it is empty by the time it goes.
+  static GtkWidget* sLifeboat = nullptr;
   if (!gtk_widget_get_parent(widget)) return;
+  if (!sLifeboat) {
+    sLifeboat = NewHiddenContainer();
+    g_idle_add([](gpointer) { return DestroyWindowOf(std::exchange(sLifeboat, nullptr)); },
+               nullptr);
+  }
   RestoreFocusPath(widget);
-  MoveInto(DueWindows::Get().Container(), widget);
+  MoveInto(sLifeboat, widget);
 }
 
 }  // namespace ZEL
