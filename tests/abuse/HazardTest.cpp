@@ -31,6 +31,21 @@ class HazardTest : public DialogTest {
     return item;
   }
 
+  // A field that says "text", in an open dialog.
+  KIVItemRef AddField(KIVDialogRef dialog, const char* type) {
+    const KIVItemRef field = Add(dialog, 3, type, {10, 10, 200, 60});
+    items_->SetText(field, "text");
+    Open(dialog);
+    return field;
+  }
+  // Opens the menu that GTK gives the field, with Cut, Paste, Delete and Select All.
+  void OpenMenuOf(KIVItemRef field) {
+    Click(PointIn(WidgetOf(field), 20, 10), 0, kRightButton);
+    ASSERT_NE(FindLabel(nullptr, "Select All"), nullptr);
+  }
+  static constexpr const char* kFieldTypes[] = {kKIVItemType_TextEdit,
+                                                kKIVItemType_TextEditMultiLine};
+
   const KIVListSuite4* const lists_ = Suite<KIVListSuite4>(kKIVListSuite, 4);
   const KIVEntrySuite6* const entries_ = Suite<KIVEntrySuite6>(kKIVEntrySuite, 6);
   const KIVDialogRef dialog_ = NewDialog();
@@ -135,16 +150,13 @@ TEST_F(HazardTest, AListIsEmptiedAsTheEndKeyGivesItACursor) {
 // The menu that GTK gives a field, with Cut, Paste and Delete, changes the text while GTK still
 // holds on to it.
 TEST_F(HazardTest, AFieldIsDestroyedByAChangeFromItsMenu) {
-  for (const char* type : {kKIVItemType_TextEdit, kKIVItemType_TextEditMultiLine}) {
+  for (const char* type : kFieldTypes) {
     SCOPED_TRACE(type);
     const KIVDialogRef dialog = NewDialog();
-    const KIVItemRef field = Add(dialog, 3, type, {10, 10, 200, 60});
-    items_->SetText(field, "text");
-    Open(dialog);
-    Click(PointIn(WidgetOf(field), 20, 10));
+    const KIVItemRef field = AddField(dialog, type);
+    Click(WidgetOf(field));
     PressKey(GDK_a, GDK_CONTROL_MASK);
-    Click(PointIn(WidgetOf(field), 20, 10), 0, kRightButton);
-    ASSERT_NE(FindLabel(nullptr, "Delete"), nullptr);
+    ASSERT_NO_FATAL_FAILURE(OpenMenuOf(field));
     DestroyWhenNotified(field);
     Click(FindLabel(nullptr, "Delete"));
     EXPECT_FALSE(IsLive(field));
@@ -154,13 +166,10 @@ TEST_F(HazardTest, AFieldIsDestroyedByAChangeFromItsMenu) {
 
 // GTK forgets to free what it looked up when a key picks an item of a menu by its mnemonic.
 TEST_F(HazardTest, TheUserPicksFromAFieldsMenuByKey) {
-  for (const char* type : {kKIVItemType_TextEdit, kKIVItemType_TextEditMultiLine}) {
+  for (const char* type : kFieldTypes) {
     SCOPED_TRACE(type);
-    const KIVItemRef field = Add(dialog_, 3, type, {10, 10, 200, 60});
-    items_->SetText(field, "text");
-    Open(dialog_);
-    Click(PointIn(WidgetOf(field), 20, 10), 0, kRightButton);
-    ASSERT_NE(FindLabel(nullptr, "Select All"), nullptr);
+    const KIVItemRef field = AddField(dialog_, type);
+    ASSERT_NO_FATAL_FAILURE(OpenMenuOf(field));
     PressKey(GDK_a);
     EXPECT_EQ(FindLabel(nullptr, "Select All"), nullptr);
     items_->Destroy(field);

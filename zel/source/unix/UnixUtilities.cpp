@@ -11,36 +11,6 @@ namespace {
 
 WeakObject<GtkWidget> sLastLabel;
 
-}  // namespace
-
-std::string KIVUnixGetMnemonic(std::string_view utf8) {
-  std::string label;
-  for (size_t i = 0; i < utf8.size(); ++i) {
-    if (utf8.substr(i).starts_with("&&")) {
-      label += utf8[i++];
-    } else if (utf8[i] == '&') {
-      label += '_';
-    } else if (utf8[i] == '_') {
-      label += "__";
-    } else {
-      label += utf8[i];
-    }
-  }
-  return label;
-}
-
-std::vector<GtkWidget*> ChildrenOf(GtkWidget* widget) {
-  std::vector<GtkWidget*> children;
-  if (!GTK_IS_CONTAINER(widget)) return children;
-  const CPointer<GList, g_list_free> list(gtk_container_get_children(GTK_CONTAINER(widget)));
-  for (const GList* link = list.get(); link; link = link->next) {
-    children.push_back(GTK_WIDGET(link->data));
-  }
-  return children;
-}
-
-namespace {
-
 bool HasMnemonic(GtkWidget* item, guint keyval) {
   GtkWidget* label = GTK_IS_BIN(item) ? gtk_bin_get_child(GTK_BIN(item)) : nullptr;
   return GTK_IS_LABEL(label) && gtk_label_get_mnemonic_keyval(GTK_LABEL(label)) == keyval &&
@@ -75,6 +45,32 @@ void WatchKeysOf(GtkWidget*, GtkMenu* menu, gpointer) {
 }
 
 }  // namespace
+
+std::string KIVUnixGetMnemonic(std::string_view utf8) {
+  std::string label;
+  for (size_t i = 0; i < utf8.size(); ++i) {
+    if (utf8.substr(i).starts_with("&&")) {
+      label += utf8[i++];
+    } else if (utf8[i] == '&') {
+      label += '_';
+    } else if (utf8[i] == '_') {
+      label += "__";
+    } else {
+      label += utf8[i];
+    }
+  }
+  return label;
+}
+
+std::vector<GtkWidget*> ChildrenOf(GtkWidget* widget) {
+  std::vector<GtkWidget*> children;
+  if (!GTK_IS_CONTAINER(widget)) return children;
+  const CPointer<GList, g_list_free> list(gtk_container_get_children(GTK_CONTAINER(widget)));
+  for (const GList* link = list.get(); link; link = link->next) {
+    children.push_back(GTK_WIDGET(link->data));
+  }
+  return children;
+}
 
 bool IsHandlingEventOfMenuOf(GtkWidget* widget) {
   const CPointer<GdkEvent, gdk_event_free> event(gtk_get_current_event());
