@@ -5,9 +5,16 @@
 #include "source/common/runtime/KIV.h"
 #include "source/common/runtime/KIVPlatformUtils.h"
 #include "zel/source/unix/UnixEnvironment.h"
+#include "zel/source/unix/WidgetShelter.h"
 
 WRErr KIV::InitPlatform() { return kWRErr_None; }
-WRErr KIV::FreePlatform() { return kWRErr_None; }
+
+// Views that GTK was still using when they were destroyed wait on the main loop; they go now.
+WRErr KIV::FreePlatform() {
+  ZEL::WidgetShelter::DestroyAllWaiting();
+  return kWRErr_None;
+}
+
 void KIV::ActivateAllFloatingDialogsWithoutChecking(bool) {}
 
 void KIV::SetHostWindow(struct _GtkWidget* window) {

@@ -107,8 +107,12 @@ TEST_F(DialogExamplesTest, TheGallerysPopupsAndListsWorkFromTheKeyboardAlone) {
 
 TEST_F(DialogExamplesTest, TheGallerysEditFieldsAreLabelledForAssistiveTechnology) {
   RunGallery([] {
-    const auto fields = FindWidgets(FindWindow("Export Document"), GTK_TYPE_ENTRY);
+    GtkWidget* window = FindWindow("Export Document");
+    auto fields = FindWidgets(window, GTK_TYPE_ENTRY);
     EXPECT_GE(fields.size(), 5u);
+    GtkWidget* notes = FindWidget(window, GTK_TYPE_TEXT_VIEW);
+    ASSERT_NE(notes, nullptr);
+    fields.push_back(notes);
     for (GtkWidget* field : fields) {
       AtkRelationSet* relations = atk_object_ref_relation_set(gtk_widget_get_accessible(field));
       EXPECT_TRUE(atk_relation_set_contains(relations, ATK_RELATION_LABELLED_BY))

@@ -1,5 +1,6 @@
 #include "zel/source/unix/WidgetShelter.h"
 
+#include <map>
 #include <utility>
 
 #include "zel/source/unix/FocusGuard.h"
@@ -41,22 +42,38 @@ void MoveInto(GtkWidget* container, GtkWidget* widget) {
   gtk_widget_reparent(widget, container);
 }
 
-gboolean DestroyWindowOf(gpointer widget) {
+// The hidden windows that wait to go, each with the source that will look again.
+std::map<GtkWidget*, guint>& Waiting() {
+  static auto* const waiting = new std::map<GtkWidget*, guint>;
+  return *waiting;
+}
+
+// Where items wait for their owners, who destroy them before they return; so it is empty by the
+// time it goes.
+GtkWidget* sLifeboat = nullptr;
+
+gboolean DestroyWhenDone(gpointer window) {
   // GTK goes on using the widgets of an event once the handlers have returned, and a sheltered
   // view may be among them, so nothing goes until every event has been handled.
   if (IsHandlingAnEvent()) {
-    g_timeout_add(kRetryMilliseconds, DestroyWindowOf, widget);
+    Waiting()[GTK_WIDGET(window)] = g_timeout_add(kRetryMilliseconds, DestroyWhenDone, window);
   } else {
-    gtk_widget_destroy(gtk_widget_get_toplevel(GTK_WIDGET(widget)));
+    Waiting().erase(GTK_WIDGET(window));
+    gtk_widget_destroy(GTK_WIDGET(window));
   }
   return G_SOURCE_REMOVE;
+}
+
+void DestroyWhenIdle(GtkWidget* container, GSourceFunc destroy = DestroyWhenDone) {
+  GtkWidget* window = gtk_widget_get_toplevel(container);
+  Waiting()[window] = g_idle_add(destroy, window);
 }
 
 }  // namespace
 
 WidgetShelter::Callback::~Callback() {
   if (--shelter_.depth_ > 0 || !shelter_.container_) return;
-  g_idle_add(DestroyWindowOf, std::exchange(shelter_.container_, nullptr));
+  DestroyWhenIdle(std::exchange(shelter_.container_, nullptr));
 }
 
 void WidgetShelter::DestroyWidget(GtkWidget* widget) {
@@ -71,17 +88,32 @@ void WidgetShelter::DestroyWidget(GtkWidget* widget) {
   }
   if (!container_) container_ = NewHiddenContainer();
   MoveInto(container_, widget);
-  if (depth_ == 0) g_idle_add(DestroyWindowOf, std::exchange(container_, nullptr));
+  if (depth_ == 0) DestroyWhenIdle(std::exchange(container_, nullptr));
+}
+
+void WidgetShelter::DestroyAllWaiting() {
+  // While GTK handles an event the windows go once it is idle, by a source that calls GTK alone.
+  const bool in_use = IsHandlingAnEvent();
+  for (const auto& [window, source] : std::exchange(Waiting(), {})) {
+    g_source_remove(source);
+    if (in_use) {
+      g_idle_add_full(G_PRIORITY_DEFAULT_IDLE, G_SOURCE_FUNC(gtk_false), window,
+                      reinterpret_cast<GDestroyNotify>(gtk_widget_destroy));
+    } else {
+      gtk_widget_destroy(window);
+    }
+  }
+  sLifeboat = nullptr;
 }
 
 void WidgetShelter::Evacuate(GtkWidget* widget) {
-  // Its owners destroy what it holds before they return, so it is empty by the time it goes.
-  static GtkWidget* sLifeboat = nullptr;
   if (!gtk_widget_get_parent(widget)) return;
   if (!sLifeboat) {
     sLifeboat = NewHiddenContainer();
-    g_idle_add([](gpointer) { return DestroyWindowOf(std::exchange(sLifeboat, nullptr)); },
-               nullptr);
+    DestroyWhenIdle(sLifeboat, [](gpointer window) {
+      sLifeboat = nullptr;
+      return DestroyWhenDone(window);
+    });
   }
   RestoreFocusPath(widget);
   MoveInto(sLifeboat, widget);

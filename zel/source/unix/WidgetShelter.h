@@ -29,6 +29,10 @@ class WidgetShelter : Trellis::NoCopy {
   // container that goes meanwhile would take it along.
   static void Evacuate(GtkWidget* widget);
 
+  // Ends every widget still waiting, for a library that shuts down: no source that would call it
+  // afterwards stays behind.
+  static void DestroyAllWaiting();
+
  private:
   int depth_ = 0;
   GtkWidget* container_ = nullptr;
