@@ -116,6 +116,17 @@ TEST_F(HazardTest, AnItemIsDestroyedAfterTheFocusCameToItByADetour) {
   EXPECT_EQ(gtk_window_get_focus(GTK_WINDOW(WidgetOf(dialog_))), nullptr);
 }
 
+// GTK takes the focus away while it walks the parts of the widget that it disables.
+TEST_F(HazardTest, AFieldThatLosesTheFocusAsItIsDisabledEndsItsDialog) {
+  const KIVItemRef field = Add(dialog_, 3, kKIVItemType_TextEditPopup);
+  Open(dialog_);
+  Click(WidgetOf(field));
+  Type("a");
+  items_->SetNotifyProc(field, ClientProc([&](auto...) { dialogs_->Destroy(dialog_); }));
+  items_->Enable(field, false);
+  EXPECT_FALSE(IsLive(dialog_));
+}
+
 TEST_F(HazardTest, ARowIsRemovedAsAControlClickSelectsIt) {
   const KIVItemRef item = AddList();
   const KIVListRef list = items_->GetList(item);

@@ -39,6 +39,13 @@ void FinishFocusChange(GtkWindow* window, GtkWidget* requested) {
   if (const Action action = std::exchange(*WaitingActionOf(window), nullptr)) GuardCallback(action);
 }
 
+// The window's focus when it is the widget or one of its parts, else null.
+GtkWidget* FocusWithin(GtkWidget* widget) {
+  GtkWidget* window = gtk_widget_get_toplevel(widget);
+  GtkWidget* focus = GTK_IS_WINDOW(window) ? gtk_window_get_focus(GTK_WINDOW(window)) : nullptr;
+  return focus && (focus == widget || gtk_widget_is_ancestor(focus, widget)) ? focus : nullptr;
+}
+
 }  // namespace
 
 void GuardFocusChanges(GtkWidget* widget) {
@@ -51,12 +58,17 @@ void GuardFocusChanges(GtkWidget* widget) {
 }
 
 void RestoreFocusPath(GtkWidget* widget) {
+  GtkWidget* focus = FocusWithin(widget);
+  if (!focus) return;
   GtkWidget* window = gtk_widget_get_toplevel(widget);
-  GtkWidget* focus = GTK_IS_WINDOW(window) ? gtk_window_get_focus(GTK_WINDOW(window)) : nullptr;
-  if (!focus || (focus != widget && !gtk_widget_is_ancestor(focus, widget))) return;
   for (GtkWidget* child = focus; child != window; child = gtk_widget_get_parent(child)) {
     gtk_container_set_focus_child(GTK_CONTAINER(gtk_widget_get_parent(child)), child);
   }
+}
+
+void TakeFocusFrom(GtkWidget* widget) {
+  if (FocusWithin(widget))
+    gtk_window_set_focus(GTK_WINDOW(gtk_widget_get_toplevel(widget)), nullptr);
 }
 
 void AfterFocusChange(GtkWidget* widget, Action action) {

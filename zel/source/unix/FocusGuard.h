@@ -17,6 +17,11 @@ void GuardFocusChanges(GtkWidget* widget);
 // record it as focused, which they do not after a client has moved the focus from a focus handler.
 void RestoreFocusPath(GtkWidget* widget);
 
+// Takes the focus from the widget, or from the part of it that has it. Call before disabling it:
+// GTK would take the focus while it walks the parts, and the clients who hear of that may destroy
+// them.
+void TakeFocusFrom(GtkWidget* widget);
+
 // Runs `action` once a guarded window has finished moving its focus, or else at once.
 void AfterFocusChange(GtkWidget* widget, std::function<void()> action);
 

@@ -266,9 +266,10 @@ Status UnixItem::EnableItem(bool enabled) {
   const InUse keep(GetItem());
   if (IsSuspended(Control())) {
     RecordSensitivity(Control(), enabled);
-  } else {
-    gtk_widget_set_sensitive(Control(), enabled);
+    return kStatus_Done;
   }
+  if (!enabled) TakeFocusFrom(Control());
+  if (!destroyed_) gtk_widget_set_sensitive(Control(), enabled);
   return kStatus_Done;
 }
 
