@@ -175,12 +175,17 @@ TEST_F(HazardTest, AFieldIsDestroyedByAChangeFromItsMenu) {
   }
 }
 
-// GTK forgets to free what it looked up when a key picks an item of a menu by its mnemonic.
+// GTK forgets to free what it looked up when a key is the mnemonic of an item of a menu, even of
+// one that is disabled.
 TEST_F(HazardTest, TheUserPicksFromAFieldsMenuByKey) {
   for (const char* type : kFieldTypes) {
     SCOPED_TRACE(type);
     const KIVItemRef field = AddField(dialog_, type);
+    // Nothing is selected to delete.
+    Click(WidgetOf(field));
     ASSERT_NO_FATAL_FAILURE(OpenMenuOf(field));
+    PressKey(GDK_d);
+    EXPECT_NE(FindLabel(nullptr, "Select All"), nullptr);
     PressKey(GDK_a);
     EXPECT_EQ(FindLabel(nullptr, "Select All"), nullptr);
     items_->Destroy(field);

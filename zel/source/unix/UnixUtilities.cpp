@@ -19,15 +19,15 @@ bool HasMnemonic(GtkWidget* item, guint keyval) {
 
 // Does what GTK's own mnemonic look-up does: a key that belongs to one item activates it, and one
 // that belongs to several moves on to the next of them.
-gboolean ActivateItemOfMnemonic(GtkWidget* menu, GdkEventKey* key, gpointer) {
-  if (key->state & (GDK_CONTROL_MASK | GDK_MOD1_MASK)) return false;
-  const guint keyval = gdk_keyval_to_lower(key->keyval);
-  const GtkWidget* selected = GTK_MENU_SHELL(menu)->active_menu_item;
+bool ActivateItemOfMnemonic(GtkMenuShell* menu, const GdkEventKey& key) {
+  if (key.state & (GDK_CONTROL_MASK | GDK_MOD1_MASK)) return false;
+  const guint keyval = gdk_keyval_to_lower(key.keyval);
+  const GtkWidget* selected = menu->active_menu_item;
   GtkWidget* first = nullptr;
   GtkWidget* after_selected = nullptr;
   bool past_selected = false;
   int count = 0;
-  for (const GList* link = GTK_MENU_SHELL(menu)->children; link; link = link->next) {
+  for (const GList* link = menu->children; link; link = link->next) {
     GtkWidget* item = GTK_WIDGET(link->data);
     if (HasMnemonic(item, keyval)) {
       ++count;
@@ -40,8 +40,24 @@ gboolean ActivateItemOfMnemonic(GtkWidget* menu, GdkEventKey* key, gpointer) {
   return gtk_widget_mnemonic_activate(after_selected ? after_selected : first, count > 1);
 }
 
-void WatchKeysOf(GtkWidget*, GtkMenu* menu, gpointer) {
-  g_signal_connect(menu, "key-press-event", G_CALLBACK(ActivateItemOfMnemonic), nullptr);
+// GTK's own look-up of a menu's mnemonics never frees what it finds, so no key may reach it. A
+// key that is none of the menu's bindings and none of its mnemonics then does nothing, as in GTK.
+gboolean PressKeyInMenu(GtkWidget* widget, GdkEventKey* key, gpointer) {
+  GtkMenuShell* menu = GTK_MENU_SHELL(widget);
+  // GTK hands it to the menu above, which looks for itself.
+  if (!menu->active_menu_item && menu->parent_menu_shell) return false;
+  menu->keyboard_mode = true;
+  if (gtk_bindings_activate_event(GTK_OBJECT(widget), key)) return true;
+  ActivateItemOfMnemonic(menu, *key);
+  return true;
+}
+
+void WatchKeysOf(GtkMenu* menu) {
+  g_signal_connect(menu, "key-press-event", G_CALLBACK(PressKeyInMenu), nullptr);
+  for (const GList* link = GTK_MENU_SHELL(menu)->children; link; link = link->next) {
+    GtkWidget* submenu = gtk_menu_item_get_submenu(GTK_MENU_ITEM(link->data));
+    if (GTK_IS_MENU(submenu)) WatchKeysOf(GTK_MENU(submenu));
+  }
 }
 
 }  // namespace
@@ -99,7 +115,8 @@ GtkWidget* NewTextView(GtkTextBuffer* buffer) {
 }
 
 void PickPopupItemsByMnemonic(GtkWidget* text_widget) {
-  g_signal_connect(text_widget, "populate-popup", G_CALLBACK(WatchKeysOf), nullptr);
+  const auto watch = +[](GtkWidget*, GtkMenu* menu, gpointer) { WatchKeysOf(menu); };
+  g_signal_connect_after(text_widget, "populate-popup", G_CALLBACK(watch), nullptr);
 }
 
 GtkWidget* iterate_container_for_label(GtkWidget* container) {

@@ -38,7 +38,8 @@ GtkWidget* NewTextView(GtkTextBuffer* buffer);
 bool IsHandlingEventOfMenuOf(GtkWidget* widget);
 
 // Lets the keys pick the items of the menu that GTK gives a text widget (Cut, Paste, Select All)
-// by their mnemonics without GTK, which leaks what it looks up for each key that does so.
+// and of its submenus by their mnemonics without GTK, which leaks what it looks up for each key
+// that does so.
 void PickPopupItemsByMnemonic(GtkWidget* text_widget);
 
 // Marks the focus with a dotted line, `inset` pixels inside the exposed area.
