@@ -11,10 +11,11 @@ namespace {
 class WidgetShelterTest : protected GuiSession, public testing::Test {
  protected:
   WidgetShelterTest() {
-    GtkWidget* box = gtk_vbox_new(false, 0);
+    GtkWidget* box = gtk_vbox_new(/*homogeneous=*/false, /*spacing=*/0);
     gtk_container_add(GTK_CONTAINER(host_), box);
-    gtk_box_pack_start(GTK_BOX(box), view_, true, true, 0);
-    gtk_box_pack_start(GTK_BOX(box), button_, true, true, 0);
+    for (GtkWidget* part : {view_, button_}) {
+      gtk_box_pack_start(GTK_BOX(box), part, /*expand=*/true, /*fill=*/true, /*padding=*/0);
+    }
     gtk_widget_show_all(host_);
     Settle();
     const auto note =

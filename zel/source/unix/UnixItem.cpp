@@ -268,6 +268,7 @@ Status UnixItem::EnableItem(bool enabled) {
     RecordSensitivity(Control(), enabled);
     return kStatus_Done;
   }
+  // Taking the focus calls clients, who may destroy the item.
   if (!enabled) TakeFocusFrom(Control());
   if (!destroyed_) gtk_widget_set_sensitive(Control(), enabled);
   return kStatus_Done;
