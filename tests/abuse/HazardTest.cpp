@@ -158,6 +158,29 @@ TEST_F(HazardTest, AListIsEmptiedAsTheEndKeyGivesItACursor) {
   EXPECT_EQ(lists_->NumberOfEntries(list), 0);
 }
 
+// Selecting the row with the cursor scrolls the list to it, and GTK paints the list at once. A
+// window that goes while it is being painted leaks what GTK painted it with.
+TEST_F(HazardTest, TheDialogIsDestroyedAsTheSpaceBarScrollsAListToItsCursor) {
+  const KIVItemRef item = Add(dialog_, 3, kKIVItemType_ListBox, {10, 10, 200, 60});
+  items_->SetItemStyle(item, kKIVListStyle_MultiSelect);
+  for (int entry = 0; entry < 20; ++entry) entries_->Create(items_->GetList(item));
+  Open(dialog_);
+  Click(PointIn(WidgetOf(item), 30, 10));
+  PressKey(GDK_Down, GDK_CONTROL_MASK);
+  // The wheel takes the cursor out of sight.
+  for (int turn = 0; turn < 10; ++turn) Click(PointIn(WidgetOf(item), 30, 10), 0, kWheelDown);
+  bool during_a_paint = false;
+  items_->SetNotifyProc(item, ClientProc([&](auto...) {
+                          GdkEvent* event = gtk_get_current_event();
+                          during_a_paint = event && event->type == GDK_EXPOSE;
+                          if (event) gdk_event_free(event);
+                          dialogs_->Destroy(dialog_);
+                        }));
+  PressKey(GDK_space);
+  EXPECT_FALSE(IsLive(dialog_));
+  EXPECT_FALSE(during_a_paint);
+}
+
 // The menu that GTK gives a field, with Cut, Paste and Delete, changes the text while GTK still
 // holds on to it.
 TEST_F(HazardTest, AFieldIsDestroyedByAChangeFromItsMenu) {

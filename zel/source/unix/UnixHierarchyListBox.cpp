@@ -326,8 +326,7 @@ bool UnixHierarchyListBox::Do_button_pressed(GdkEventButton* event) {
 }
 
 void UnixHierarchyListBox::Do_event_after(GdkEvent* finished) {
-  // The click also brings the focus, as an event of its own inside the one that is awaited.
-  if (finished->type == GDK_FOCUS_CHANGE) return;
+  if (IsEventInsideAnother(*finished)) return;
   holding_events_ = false;
   for (const auto& [event, entry, number] : std::exchange(held_events_, {})) {
     if (by_handle_.contains(entry) && RowOf(entry).number == number)

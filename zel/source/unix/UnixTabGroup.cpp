@@ -88,7 +88,7 @@ class UnixTabGroup : public TabGroupImp, public UnixItem {
   }
 
   void Do_event_after(GdkEvent* event) {
-    if (event->type == GDK_FOCUS_CHANGE) return;
+    if (IsEventInsideAnother(*event)) return;
     in_press_ = false;
     if (std::exchange(switched_in_press_, false)) Do_switch_page();
   }

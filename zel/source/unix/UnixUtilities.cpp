@@ -136,6 +136,10 @@ bool IsReturn(const GdkEventKey& key) {
   return key.keyval == GDK_Return || key.keyval == GDK_KP_Enter;
 }
 
+bool IsEventInsideAnother(const GdkEvent& event) {
+  return event.type == GDK_FOCUS_CHANGE || event.type == GDK_EXPOSE;
+}
+
 void DrawFocusRing(const GdkEventExpose& expose, int inset) {
   const ObjectRef<GdkGC> gc(gdk_gc_new(expose.window));
   gdk_gc_set_line_attributes(gc.get(), 0, GDK_LINE_ON_OFF_DASH, GDK_CAP_ROUND, GDK_JOIN_ROUND);

@@ -28,6 +28,12 @@ void RequestSize(GtkWidget* widget, const NRect& bounds);
 // Return or the keypad's Enter.
 bool IsReturn(const GdkEventKey& key);
 
+// Whether GTK handles this event inside the one that brought it about: the focus that a click
+// brings, or the paint that a scroll forces. A handler that waits for the end of a press lets
+// these pass, and calls no client during a paint: a window that goes meanwhile leaks what GTK
+// was painting it with.
+bool IsEventInsideAnother(const GdkEvent& event);
+
 // A GtkTextView that shows `buffer`, or a new buffer of its own when that is null. Typing hides
 // the pointer over a view, and GTK shows it again when a grab comes or goes, also once the view has
 // lost its windows; this view forgets the hidden pointer with its windows.
