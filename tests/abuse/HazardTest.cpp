@@ -181,6 +181,18 @@ TEST_F(HazardTest, TheDialogIsDestroyedAsTheSpaceBarScrollsAListToItsCursor) {
   EXPECT_FALSE(during_a_paint);
 }
 
+// GTK hands a key to the widget with the focus, which must have been shown to take it.
+TEST_F(HazardTest, AMnemonicLeadsToAHiddenField) {
+  Add(dialog_, 3, kKIVItemType_TextStatic, "&Name");
+  const KIVItemRef hidden = Add(dialog_, 4, kKIVItemType_TextEdit, {10, 40, 200, 60});
+  const KIVItemRef shown = Add(dialog_, 5, kKIVItemType_TextEdit, {10, 70, 200, 90});
+  items_->Show(hidden, false);
+  Open(dialog_);
+  PressKey(GDK_n, GDK_MOD1_MASK);
+  Type("a");
+  EXPECT_TRUE(gtk_widget_has_focus(WidgetOf(shown)));
+}
+
 // The menu that GTK gives a field, with Cut, Paste and Delete, changes the text while GTK still
 // holds on to it.
 TEST_F(HazardTest, AFieldIsDestroyedByAChangeFromItsMenu) {

@@ -48,7 +48,8 @@ void UnixStaticText::Underline() {
 bool UnixStaticText::Do_mnemonic_activated() {
   Window* window = GetItem()->GetWindow();
   Item* next = window ? window->GetFocusChain(true).GetNextItemRelativeTo(GetItem()) : nullptr;
-  if (next && !dynamic_cast<Pane*>(next)) {
+  // GTK would hand the keys to a hidden widget as well, which may never have been shown.
+  if (next && !dynamic_cast<Pane*>(next) && next->GetEffectiveVisibility() == kEffective_On) {
     next->GetPlatformItem()->SetItemFocus(true);
   } else {
     FocusNextWidget();
