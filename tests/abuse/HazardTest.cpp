@@ -89,6 +89,25 @@ TEST_F(HazardTest, ADialogIsDestroyedWhileTheUserSearchesAList) {
   ASSERT_NE(gtk_grab_get_current(), nullptr);
 }
 
+// The box in which the user searches a list has a field, and so a menu with mnemonics.
+TEST_F(HazardTest, TheUserPicksFromTheMenuOfAListsSearchBoxByKey) {
+  const KIVItemRef list = AddList();
+  Open(dialog_);
+  Click(WidgetOf(list));
+  Type("b");
+  GtkWidget* search = FindWidget(nullptr, GTK_TYPE_ENTRY);
+  ASSERT_NE(search, nullptr);
+  Click(PointIn(search, 5, 5), 0, kRightButton);
+  ASSERT_NE(FindLabel(nullptr, "Select All"), nullptr);
+  // Nothing is selected to delete.
+  PressKey(GDK_d);
+  PressKey(GDK_a);
+  EXPECT_EQ(FindLabel(nullptr, "Select All"), nullptr);
+  // GTK lets go of the box a moment after the list has gone.
+  dialogs_->Destroy(dialog_);
+  EXPECT_TRUE(WaitUntil([&] { return LiveWidgetCount() == 0; }));
+}
+
 TEST_F(HazardTest, TheUserAsksForTheParentAndChildrenOfARowWithNeither) {
   const KIVItemRef list = AddList();
   Open(dialog_);

@@ -6,12 +6,14 @@
 #include "zel/source/unix/AutoUTF8String.h"
 #include "zel/source/unix/UnixFontRegistry.h"
 #include "zel/source/unix/UnixItem.h"
+#include "zel/source/unix/UnixUtilities.h"
 
 namespace ZEL {
 namespace {
 
 constexpr char kGoToParentSignal[] = "select-cursor-parent";
 constexpr char kExpandOrCollapseSignal[] = "expand-collapse-cursor-row";
+constexpr char kWatchedSearchBoxKey[] = "kiv-watched-search-box";
 
 // Finds the rows of ascending paths by stepping on from the last one, where GTK would start from
 // the top each time.
@@ -58,6 +60,24 @@ void CloseSearchBox(GtkWidget* view) {
   GTK_WIDGET_GET_CLASS(view)->focus_out_event(view, &focus_out);
 }
 
+void PickPopupItemsOfFieldsBelow(GtkWidget* widget) {
+  if (GTK_IS_ENTRY(widget)) PickPopupItemsByMnemonic(widget);
+  for (GtkWidget* child : ChildrenOf(widget)) PickPopupItemsOfFieldsBelow(child);
+}
+
+// The box opens with the first letter that the user types into the list, and holds the input. The
+// menu of its field has mnemonics, as every field's has.
+void WatchSearchBox(GtkWidget*, GdkEvent* event) {
+  GtkWidget* box = gtk_grab_get_current();
+  if (event->type != GDK_KEY_PRESS || !GTK_IS_WINDOW(box) ||
+      GTK_WINDOW(box)->type != GTK_WINDOW_POPUP ||
+      g_object_get_data(G_OBJECT(box), kWatchedSearchBoxKey)) {
+    return;
+  }
+  g_object_set_data(G_OBJECT(box), kWatchedSearchBoxKey, GINT_TO_POINTER(true));
+  PickPopupItemsOfFieldsBelow(box);
+}
+
 // GTK leaks a path each time that a key finds no parent row to go to, or no children to show.
 gboolean SkipIfNoParentRow(GtkTreeView* view) {
   std::optional<GtkTreeIter> cursor = CursorRowOf(view);
@@ -95,6 +115,7 @@ std::wstring GetStoreText(GtkTreeStore* store, GtkTreeIter row, int column) {
 ObjectRef<GtkTreeView> NewTreeView(GtkTreeStore* store) {
   GtkWidget* view = gtk_tree_view_new_with_model(GTK_TREE_MODEL(store));
   g_signal_connect(view, "unrealize", G_CALLBACK(CloseSearchBox), nullptr);
+  g_signal_connect(view, "event-after", G_CALLBACK(WatchSearchBox), nullptr);
   g_signal_connect(view, kGoToParentSignal, G_CALLBACK(SkipIfNoParentRow), nullptr);
   g_signal_connect(view, kExpandOrCollapseSignal, G_CALLBACK(SkipIfNoChildRows), nullptr);
   return Retain(GTK_TREE_VIEW(view));
