@@ -145,6 +145,18 @@ void UnixDrawer::DrawLine(const NPoint& from, const NPoint& to) {
   gdk_draw_line(window, NewPen(window, GetRGBColor()).get(), start.h, start.v, end.h, end.v);
 }
 
+NRect UnixDrawer::GetReach() const {
+  GdkWindow* const window = WindowOf(*this);
+  if (!window) return {};
+  const NRect reach = ReachOf(window);
+  const NPoint origin = ToWindow({0, 0});
+  const auto local = [](int32_t coordinate, int32_t offset) {
+    return Util::Saturate<int32_t>(int64_t{coordinate} - offset);
+  };
+  return {local(reach.left, origin.h), local(reach.top, origin.v), local(reach.right, origin.h),
+          local(reach.bottom, origin.v)};
+}
+
 void UnixDrawer::PaintRect(const NRect& rect, bool filled) {
   GdkWindow* const window = WindowOf(*this);
   // To GDK a negative size means "up to the window's edge".

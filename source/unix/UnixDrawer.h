@@ -23,6 +23,7 @@ class UnixDrawer : public KIVDrawer {
   int32_t GetTextWidth(const KIVUIString& text) override;
   void GetFontInfo(KIVFontInfo& info) override;
   int16_t GetTextRectHeight(int16_t width, const KIVUIString& text) override;
+  NRect GetReach() const override;
 
   // Gives a drawer that has no widget a hidden window of its own.
   GtkWidget* EnsureWidget();

@@ -2,6 +2,8 @@
 
 #include "source/common/drawing/KIVDrawer.h"
 
+#include <limits>
+
 #include <algorithm>
 #include <array>
 
@@ -45,6 +47,12 @@ KIVDrawer::KIVDrawer(GtkWidget* widget, const NRect& bounds, KIVFont font, bool 
 NPoint KIVDrawer::ToWindow(const NPoint& point) const {
   return {Util::Saturate<int32_t>(int64_t{origin_.h} + point.h),
           Util::Saturate<int32_t>(int64_t{origin_.v} + point.v)};
+}
+
+NRect KIVDrawer::GetReach() const {
+  constexpr int32_t kMost = std::numeric_limits<int32_t>::max();
+  constexpr int32_t kLeast = std::numeric_limits<int32_t>::min();
+  return {kLeast, kLeast, kMost, kMost};
 }
 
 void KIVDrawer::GetBoundsRect(NRect& rect) const {

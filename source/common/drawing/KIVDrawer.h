@@ -62,6 +62,9 @@ class KIVDrawer : public DrawingObject<KIVDrawerRef> {
   virtual void GetFontInfo(KIVFontInfo& info) = 0;
   // The height of the text when it is wrapped to the width.
   virtual int16_t GetTextRectHeight(int16_t width, const KIVUIString& text) = 0;
+  // The part of the drawer's plane where a line can still show, in local coordinates: shapes made
+  // of many lines leave out those beyond it. Without a limit from the platform, the whole plane.
+  virtual NRect GetReach() const;
 
   GtkWidget* GetPortRef() const { return widget_; }
   bool creation_flag() const { return creation_flag_; }

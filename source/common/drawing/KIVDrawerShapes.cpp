@@ -80,7 +80,18 @@ void DrawArrow(KIVDrawer& drawer, const NRect& rect, NPoint step) {
   const int32_t size = side - side / 2;
   const NPoint tip = {Tip(rect.left, Width(rect), size, step.h),
                       Tip(rect.top, Height(rect), size, step.v)};
-  for (int32_t k = 0; k < size; ++k) {
+  // Line k lies k steps from the tip. Only those within the reach can show, and an arrow far
+  // larger than any window would otherwise take an age to draw.
+  const NRect reach = drawer.GetReach();
+  const bool vertical = step.v != 0;
+  const int64_t start = vertical ? tip.v : tip.h;
+  const int64_t direction = vertical ? step.v : step.h;
+  const int64_t near = (vertical ? reach.top : reach.left) - start;
+  const int64_t far = (vertical ? reach.bottom : reach.right) - start;
+  const int64_t first = std::max<int64_t>(0, direction > 0 ? near : -far);
+  const int64_t last = std::min<int64_t>(size - 1, direction > 0 ? far : -near);
+  for (int64_t line = first; line <= last; ++line) {
+    const auto k = static_cast<int32_t>(line);
     const auto end = [&](int32_t across) {
       return NPoint{WrappingAdd(tip.h, step.h != 0 ? k * step.h : across),
                     WrappingAdd(tip.v, step.v != 0 ? k * step.v : across)};

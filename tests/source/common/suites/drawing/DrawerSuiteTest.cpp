@@ -102,6 +102,16 @@ TEST_F(DrawerSuiteTest, EachShapeCoversItsPixels) {
   }
 }
 
+// Its tip lies at (-1, 0), and its row k reaches from -1 - k to k - 1. Of its billion rows only
+// those near the window are drawn.
+TEST_F(DrawerSuiteTest, AnArrowFarLargerThanTheWindowShowsItsPartInTheWindow) {
+  draw_->SetKIVColor(drawer_, kKIVColor_Red);
+  draw_->DrawUpArrow(drawer_, At({-1'000'000'000, -500'000'000, 1'000'000'000, 1'500'000'000}));
+  EXPECT_EQ(Pixel(10 + 38, 20 + 40), kRed);
+  EXPECT_EQ(Pixel(10 + 40, 20 + 40), kPaper);
+  EXPECT_EQ(Pixel(10 + 4, 20 + 5), kRed);
+}
+
 TEST_F(DrawerSuiteTest, ClearsToTheThemesBackgroundAndThenDrawsInBlackAgain) {
   gtk_rc_parse_string("style 'x' { bg[NORMAL] = '#E66512349ABC' } class 'GtkWindow' style 'x'");
   draw_->Clear(drawer_);
