@@ -3,6 +3,8 @@
 
 #include "kiv/KIVDrawerSuite.h"
 #include "kiv/KIVEntrySuite.h"
+#include "kiv/KIVHierarchyListSuite.h"
+#include "kiv/KIVListEntrySuite.h"
 #include "kiv/KIVListSuite.h"
 #include "tests/support/DialogTest.h"
 
@@ -106,6 +108,24 @@ TEST_F(HazardTest, TheUserPicksFromTheMenuOfAListsSearchBoxByKey) {
   // GTK lets go of the box a moment after the list has gone.
   dialogs_->Destroy(dialog_);
   EXPECT_TRUE(WaitUntil([&] { return LiveWidgetCount() == 0; }));
+}
+
+// GTK draws the expander under the pointer once more when its row goes, even once the list has
+// lost its windows, as it has while its dialog goes.
+TEST_F(HazardTest, ARowIsRemovedUnderThePointerAsItsDialogGoes) {
+  const auto* trees = Suite<KIVHierarchyListSuite5>(kKIVHierarchyListSuite, 5);
+  const auto* tree_entries = Suite<KIVListEntrySuite4>(kKIVListEntrySuite, 4);
+  const KIVItemRef item = Add(dialog_, 3, kKIVItemType_HierarchyListBox, {10, 10, 200, 110});
+  const KIVHierarchyListRef list = items_->GetHierarchyList(item);
+  const KIVListEntryRef parent = tree_entries->Create(list);
+  tree_entries->SetText(parent, "parent");
+  tree_entries->SetText(tree_entries->Create(tree_entries->CreateChildList(parent)), "child");
+  Open(dialog_);
+  // The expander is the row's first few pixels.
+  MovePointer(PointIn(WidgetOf(item), 8, 10));
+  items_->SetDestroyProc(item, ClientProc([&](KIVItemRef) { trees->RemoveEntry(list, 0); }));
+  dialogs_->Destroy(dialog_);
+  EXPECT_FALSE(IsLive(dialog_));
 }
 
 TEST_F(HazardTest, TheUserAsksForTheParentAndChildrenOfARowWithNeither) {

@@ -54,10 +54,24 @@ class RowWalker {
 };
 
 // The box that opens when the user types in a list closes when the list loses the focus, and needs
-// the list's window for that.
-void CloseSearchBox(GtkWidget* view) {
+// the list's window for that. GTK also draws the expander that the pointer was over once more when
+// its row goes, even without windows, so the list forgets the pointer while it still has them. It
+// would draw the expander then too, which a list that is no longer shown cannot; a list without
+// expanders just forgets.
+void LeaveBeforeUnrealizing(GtkWidget* view) {
   GdkEventFocus focus_out{GDK_FOCUS_CHANGE, gtk_widget_get_window(view), true, false};
   GTK_WIDGET_GET_CLASS(view)->focus_out_event(view, &focus_out);
+  GtkTreeView* tree = GTK_TREE_VIEW(view);
+  const bool expanders = gtk_tree_view_get_show_expanders(tree);
+  gtk_tree_view_set_show_expanders(tree, false);
+  GdkEventCrossing leave{};
+  leave.type = GDK_LEAVE_NOTIFY;
+  leave.window = gtk_tree_view_get_bin_window(tree);
+  leave.send_event = true;
+  leave.mode = GDK_CROSSING_NORMAL;
+  leave.detail = GDK_NOTIFY_ANCESTOR;
+  GTK_WIDGET_GET_CLASS(view)->leave_notify_event(view, &leave);
+  gtk_tree_view_set_show_expanders(tree, expanders);
 }
 
 void PickPopupItemsOfFieldsBelow(GtkWidget* widget) {
@@ -114,7 +128,7 @@ std::wstring GetStoreText(GtkTreeStore* store, GtkTreeIter row, int column) {
 
 ObjectRef<GtkTreeView> NewTreeView(GtkTreeStore* store) {
   GtkWidget* view = gtk_tree_view_new_with_model(GTK_TREE_MODEL(store));
-  g_signal_connect(view, "unrealize", G_CALLBACK(CloseSearchBox), nullptr);
+  g_signal_connect(view, "unrealize", G_CALLBACK(LeaveBeforeUnrealizing), nullptr);
   g_signal_connect(view, "event-after", G_CALLBACK(WatchSearchBox), nullptr);
   g_signal_connect(view, kGoToParentSignal, G_CALLBACK(SkipIfNoParentRow), nullptr);
   g_signal_connect(view, kExpandOrCollapseSignal, G_CALLBACK(SkipIfNoChildRows), nullptr);
