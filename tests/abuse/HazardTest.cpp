@@ -232,6 +232,19 @@ TEST_F(HazardTest, AMnemonicLeadsToAHiddenField) {
   EXPECT_TRUE(gtk_widget_has_focus(WidgetOf(shown)));
 }
 
+// GTK's layout has no cursor position between the two characters of a "\r\n" line break.
+TEST_F(HazardTest, ASelectionIsSetInsideALineBreak) {
+  const KIVItemRef field = Add(dialog_, 3, kKIVItemType_TextEditMultiLine, {10, 10, 200, 60});
+  items_->SetText(field, "a\r\nb");
+  Open(dialog_);
+  items_->SetSelectionRange(field, 2, 2);
+  int32_t start = -1;
+  int32_t end = -1;
+  items_->GetSelectionRange(field, &start, &end);
+  EXPECT_EQ(start, 1);
+  EXPECT_EQ(end, 1);
+}
+
 // The menu that GTK gives a field, with Cut, Paste and Delete, changes the text while GTK still
 // holds on to it.
 TEST_F(HazardTest, AFieldIsDestroyedByAChangeFromItsMenu) {

@@ -60,6 +60,17 @@ void WatchKeysOf(GtkMenu* menu) {
   }
 }
 
+// GTK's layout has no cursor position between the two characters of a "\r\n" line break, and
+// warns when a mark is put there. Such a place moves to before the break.
+GtkTextIter OutsideLineBreak(GtkTextIter place) {
+  GtkTextIter before = place;
+  if (gtk_text_iter_get_char(&place) == '\n' && gtk_text_iter_backward_char(&before) &&
+      gtk_text_iter_get_char(&before) == '\r') {
+    return before;
+  }
+  return place;
+}
+
 }  // namespace
 
 std::string KIVUnixGetMnemonic(std::string_view utf8) {
@@ -172,7 +183,9 @@ GtkWidget* util_gtk_window_get_default(GtkWidget* widget) {
 
 void vnt_gtk_text_buffer_select_range(GtkTextBuffer* buffer, const GtkTextIter* start,
                                       const GtkTextIter* end) {
-  gtk_text_buffer_select_range(buffer, start, end);
+  const GtkTextIter from = OutsideLineBreak(*start);
+  const GtkTextIter to = OutsideLineBreak(*end);
+  gtk_text_buffer_select_range(buffer, &from, &to);
 }
 
 void UnixGtkSetDefaultFont(GtkWidget* widget) {

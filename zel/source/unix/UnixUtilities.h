@@ -60,7 +60,7 @@ void util_EstablishRelationToLastLabel(GtkWidget* widget);
 // Null when `widget` is not a window.
 GtkWidget* util_gtk_window_get_default(GtkWidget* widget);
 
-// Leaves the cursor at `start`.
+// Leaves the cursor at `start`. A place inside a "\r\n" line break moves to before it.
 void vnt_gtk_text_buffer_select_range(GtkTextBuffer* buffer, const GtkTextIter* start,
                                       const GtkTextIter* end);
 
