@@ -2,10 +2,9 @@
 
 #include "source/common/drawing/KIVDrawer.h"
 
-#include <limits>
-
 #include <algorithm>
 #include <array>
+#include <limits>
 
 #include "source/common/drawing/DrawingPlatform.h"
 #include "source/common/drawing/GraphicsManager.h"

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <initializer_list>
+#include <utility>
 
 #include "source/common/drawing/KIVDrawer.h"
 
@@ -73,6 +74,19 @@ int32_t Tip(int32_t start, int32_t length, int32_t size, int32_t direction) {
   return WrappingAdd(start, direction > 0 ? margin : length - margin - 1);
 }
 
+// The first and last of an arrow's `size` lines that lie within the reach; line k lies k steps
+// from the tip. An arrow far larger than any window would otherwise take an age to draw.
+std::pair<int64_t, int64_t> LinesInReach(const NRect& reach, NPoint tip, NPoint step,
+                                         int32_t size) {
+  const bool vertical = step.v != 0;
+  const int64_t start = vertical ? tip.v : tip.h;
+  const int64_t near = (vertical ? reach.top : reach.left) - start;
+  const int64_t far = (vertical ? reach.bottom : reach.right) - start;
+  const bool forward = (vertical ? step.v : step.h) > 0;
+  return {std::max<int64_t>(0, forward ? near : -far),
+          std::min<int64_t>(size - 1, forward ? far : -near)};
+}
+
 // `step` leads from the tip towards the base.
 void DrawArrow(KIVDrawer& drawer, const NRect& rect, NPoint step) {
   const int32_t side = std::min(Width(rect), Height(rect));
@@ -80,16 +94,7 @@ void DrawArrow(KIVDrawer& drawer, const NRect& rect, NPoint step) {
   const int32_t size = side - side / 2;
   const NPoint tip = {Tip(rect.left, Width(rect), size, step.h),
                       Tip(rect.top, Height(rect), size, step.v)};
-  // Line k lies k steps from the tip. Only those within the reach can show, and an arrow far
-  // larger than any window would otherwise take an age to draw.
-  const NRect reach = drawer.GetReach();
-  const bool vertical = step.v != 0;
-  const int64_t start = vertical ? tip.v : tip.h;
-  const int64_t direction = vertical ? step.v : step.h;
-  const int64_t near = (vertical ? reach.top : reach.left) - start;
-  const int64_t far = (vertical ? reach.bottom : reach.right) - start;
-  const int64_t first = std::max<int64_t>(0, direction > 0 ? near : -far);
-  const int64_t last = std::min<int64_t>(size - 1, direction > 0 ? far : -near);
+  const auto [first, last] = LinesInReach(drawer.GetReach(), tip, step, size);
   for (int64_t line = first; line <= last; ++line) {
     const auto k = static_cast<int32_t>(line);
     const auto end = [&](int32_t across) {

@@ -54,24 +54,31 @@ class RowWalker {
 };
 
 // The box that opens when the user types in a list closes when the list loses the focus, and needs
-// the list's window for that. GTK also draws the expander that the pointer was over once more when
-// its row goes, even without windows, so the list forgets the pointer while it still has them. It
-// would draw the expander then too, which a list that is no longer shown cannot; a list without
-// expanders just forgets.
-void LeaveBeforeUnrealizing(GtkWidget* view) {
+// the list's window for that.
+void CloseSearchBox(GtkWidget* view) {
   GdkEventFocus focus_out{GDK_FOCUS_CHANGE, gtk_widget_get_window(view), true, false};
   GTK_WIDGET_GET_CLASS(view)->focus_out_event(view, &focus_out);
-  GtkTreeView* tree = GTK_TREE_VIEW(view);
-  const bool expanders = gtk_tree_view_get_show_expanders(tree);
-  gtk_tree_view_set_show_expanders(tree, false);
+}
+
+// GTK draws the expander that the pointer was over once more when its row goes, even once the list
+// has no windows. Told that the pointer left, it would draw the expander at once, which a list
+// that is no longer shown cannot either; a list without expanders just forgets.
+void ForgetPointer(GtkTreeView* view) {
+  const bool expanders = gtk_tree_view_get_show_expanders(view);
+  gtk_tree_view_set_show_expanders(view, false);
   GdkEventCrossing leave{};
   leave.type = GDK_LEAVE_NOTIFY;
-  leave.window = gtk_tree_view_get_bin_window(tree);
+  leave.window = gtk_tree_view_get_bin_window(view);
   leave.send_event = true;
   leave.mode = GDK_CROSSING_NORMAL;
   leave.detail = GDK_NOTIFY_ANCESTOR;
-  GTK_WIDGET_GET_CLASS(view)->leave_notify_event(view, &leave);
-  gtk_tree_view_set_show_expanders(tree, expanders);
+  GTK_WIDGET_GET_CLASS(view)->leave_notify_event(GTK_WIDGET(view), &leave);
+  gtk_tree_view_set_show_expanders(view, expanders);
+}
+
+void LeaveBeforeUnrealizing(GtkWidget* view) {
+  CloseSearchBox(view);
+  ForgetPointer(GTK_TREE_VIEW(view));
 }
 
 void PickPopupItemsOfFieldsBelow(GtkWidget* widget) {
