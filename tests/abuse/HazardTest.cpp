@@ -295,4 +295,17 @@ TEST_F(HazardTest, AFocusOrderIsNeverApplied) {
   EXPECT_EQ(items_->SetNextFocus(first, Add(dialog_, 4, kKIVItemType_TextEdit)), kWRErr_None);
 }
 
+// Escape gives the cancel item the focus, which a hidden item can't hold: GTK would hand it the
+// next key.
+TEST_F(HazardTest, EscapeLeadsToAHiddenCancelItem) {
+  const KIVItemRef cancel = Add(dialog_, 3, kKIVItemType_TextPushButton, {10, 10, 80, 30});
+  Add(dialog_, 4, kKIVItemType_TextEdit, {10, 40, 200, 60});
+  dialogs_->SetCancelItemID(dialog_, 3);
+  items_->Show(cancel, false);
+  Open(dialog_);
+  PressKey(GDK_Escape, 0);
+  Type("a");
+  EXPECT_FALSE(gtk_widget_has_focus(WidgetOf(cancel)));
+}
+
 }  // namespace

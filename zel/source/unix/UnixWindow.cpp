@@ -46,12 +46,13 @@ GtkWindow* ChooseTransientParent(GtkWindow* requested) {
   return UnixEnvironment::GetAppWindow();
 }
 
-// GTK would click a button even while it is insensitive.
+// GTK would click a button even while it is insensitive. A hidden item is clicked without the
+// focus, which GTK would hand the next key though the widget can't take it.
 void ActivateIfEnabled(Item& item, bool take_focus) {
   const InUse keep(item);
   GtkWidget* widget = item.GetPlatformItem()->Control();
   if (!gtk_widget_is_sensitive(widget)) return;
-  if (take_focus) gtk_widget_grab_focus(widget);
+  if (take_focus && gtk_widget_get_mapped(widget)) gtk_widget_grab_focus(widget);
   if (!item.IsDestroyed()) gtk_widget_activate(widget);
 }
 
