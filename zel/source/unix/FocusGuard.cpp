@@ -1,21 +1,35 @@
 #include "zel/source/unix/FocusGuard.h"
 
 #include <utility>
+#include <vector>
 
 #include "zel/source/unix/SignalConnection.h"
 
 namespace ZEL {
 namespace {
 
-// Marks a guarded window, and holds the action that waits there.
-constexpr char kWaitingActionKey[] = "kiv-focus-guard";
-constexpr char kIncomingFocusKey[] = "kiv-incoming-focus";
+// Marks a guarded window, and holds what it keeps.
+constexpr char kGuardKey[] = "kiv-focus-guard";
 constexpr char kSetFocus[] = "set-focus";
 
 using Action = std::function<void()>;
 
-Action* WaitingActionOf(gpointer window) {
-  return static_cast<Action*>(g_object_get_data(G_OBJECT(window), kWaitingActionKey));
+// A window names its focus without holding it, and GTK clears that name only when the widget
+// leaves by way of the containers that record it as focused; a client called from a focus signal
+// may have moved it meanwhile. So a guarded window holds its focus, and lets go of it as soon as
+// the widget is no longer inside.
+struct Guard {
+  // The action that waits for the change under way to end.
+  Action waiting;
+  // The widgets that the changes under way, one inside the other, are moving the focus to.
+  std::vector<ObjectRef<GtkWidget>> incoming;
+  // The focus, held, and watched for leaving the window.
+  SignalConnection focus;
+  GtkWidget* held = nullptr;
+};
+
+Guard* GuardOf(gpointer window) {
+  return static_cast<Guard*>(g_object_get_data(G_OBJECT(window), kGuardKey));
 }
 
 bool IsMovingFocus(GtkWidget* window) {
@@ -23,20 +37,35 @@ bool IsMovingFocus(GtkWidget* window) {
   return emission && emission->signal_id == g_signal_lookup(kSetFocus, GTK_TYPE_WINDOW);
 }
 
-// If the window itself is destroyed meanwhile, the change is never finished here. The widget must
-// then last as long as the window that points at it.
-void BeginFocusChange(GtkWindow* window, GtkWidget* focus) {
-  if (!focus) return;
-  g_object_set_data_full(G_OBJECT(window), kIncomingFocusKey, g_object_ref(focus), g_object_unref);
-}
-
-void FinishFocusChange(GtkWindow* window, GtkWidget* requested) {
+void ForgetFocusOutside(GtkWindow* window) {
   GtkWidget* focus = gtk_window_get_focus(window);
   if (focus && !gtk_widget_is_ancestor(focus, GTK_WIDGET(window))) {
     gtk_window_set_focus(window, nullptr);
   }
-  if (requested) g_object_set_data(G_OBJECT(window), kIncomingFocusKey, nullptr);
-  if (const Action action = std::exchange(*WaitingActionOf(window), nullptr)) GuardCallback(action);
+}
+
+void Hold(GtkWindow* window, Guard& guard) {
+  GtkWidget* focus = gtk_window_get_focus(window);
+  if (focus == guard.held) return;
+  guard.held = focus;
+  // Letting go of the widget before may end it, which is safe now that the window names another.
+  guard.focus = focus ? SignalConnection(focus, "hierarchy-changed",
+                                         [window](GtkWidget*) { ForgetFocusOutside(window); })
+                      : SignalConnection();
+}
+
+// If the window itself is destroyed meanwhile, the change is never finished here. The widget must
+// then last as long as the window that points at it.
+void BeginFocusChange(GtkWindow* window, GtkWidget* focus) {
+  if (focus) GuardOf(window)->incoming.push_back(Retain(focus));
+}
+
+void FinishFocusChange(GtkWindow* window, GtkWidget* requested) {
+  Guard& guard = *GuardOf(window);
+  ForgetFocusOutside(window);
+  Hold(window, guard);
+  if (requested && !guard.incoming.empty()) guard.incoming.pop_back();
+  if (const Action action = std::exchange(guard.waiting, nullptr)) GuardCallback(action);
 }
 
 // The window's focus when it is the widget or one of its parts, else null.
@@ -50,11 +79,13 @@ GtkWidget* FocusWithin(GtkWidget* widget) {
 
 void GuardFocusChanges(GtkWidget* widget) {
   GtkWidget* window = gtk_widget_get_toplevel(widget);
-  if (!GTK_IS_WINDOW(window) || WaitingActionOf(window)) return;
-  g_object_set_data_full(G_OBJECT(window), kWaitingActionKey, new Action,
-                         [](gpointer action) { delete static_cast<Action*>(action); });
+  if (!GTK_IS_WINDOW(window) || GuardOf(window)) return;
+  auto* guard = new Guard;
+  g_object_set_data_full(G_OBJECT(window), kGuardKey, guard,
+                         [](gpointer guard) { delete static_cast<Guard*>(guard); });
   g_signal_connect(window, kSetFocus, G_CALLBACK(BeginFocusChange), nullptr);
   g_signal_connect_after(window, kSetFocus, G_CALLBACK(FinishFocusChange), nullptr);
+  Hold(GTK_WINDOW(window), *guard);
 }
 
 void RestoreFocusPath(GtkWidget* widget) {
@@ -73,9 +104,9 @@ void TakeFocusFrom(GtkWidget* widget) {
 
 void AfterFocusChange(GtkWidget* widget, Action action) {
   GtkWidget* window = gtk_widget_get_toplevel(widget);
-  Action* waiting = WaitingActionOf(window);
-  if (waiting && IsMovingFocus(window)) {
-    *waiting = std::move(action);
+  Guard* guard = GTK_IS_WINDOW(window) ? GuardOf(window) : nullptr;
+  if (guard && IsMovingFocus(window)) {
+    guard->waiting = std::move(action);
   } else {
     action();
   }

@@ -9,8 +9,8 @@
 
 namespace ZEL {
 
-// From now on the widget's window does not keep a destroyed widget as its focus, as GTK would if
-// that is destroyed while the focus leaves the one before.
+// From now on the widget's window holds its focus, and does not keep as its focus a widget that has
+// left it, as GTK would if that is destroyed while the focus leaves the one before.
 void GuardFocusChanges(GtkWidget* widget);
 
 // Call before a widget leaves its window. GTK then takes the focus from it only if its containers

@@ -8,6 +8,7 @@
 #include "zel/source/common/ScopedFlag.h"
 #include "zel/source/common/TabGroup.h"
 #include "zel/source/unix/AutoUTF8String.h"
+#include "zel/source/unix/FocusGuard.h"
 #include "zel/source/unix/UnixEnvironment.h"
 #include "zel/source/unix/UnixError.h"
 #include "zel/source/unix/UnixItem.h"
@@ -71,6 +72,7 @@ UnixWindow::UnixWindow(const ID& style, bool resizable, GtkWidget* parent)
   gtk_window_set_gravity(Toplevel(), GDK_GRAVITY_NORTH_WEST);
   if (!parent || GTK_IS_WINDOW(parent)) SetWindowStyle(style, resizable, GTK_WINDOW(parent));
   InstallGTKEventHandlers();
+  GuardFocusChanges(widget_.get());
   gtk_window_set_default_size(Toplevel(), Width(bounds_), Height(bounds_));
   gtk_window_set_position(Toplevel(), GTK_WIN_POS_CENTER_ON_PARENT);
   g_object_set_data(G_OBJECT(Toplevel()), kUserDataKey, this);
