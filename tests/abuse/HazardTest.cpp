@@ -308,4 +308,31 @@ TEST_F(HazardTest, EscapeLeadsToAHiddenCancelItem) {
   EXPECT_FALSE(gtk_widget_has_focus(WidgetOf(cancel)));
 }
 
+// GTK keeps a widget's grab when the widget loses its windows, and hands it the pointer's events
+// all the same.
+TEST_F(HazardTest, TheDialogIsDestroyedWhileTheUserDragsASlider) {
+  const KIVItemRef elsewhere = Add(dialog_, 3, kKIVItemType_TextPushButton, {10, 10, 80, 30});
+  Open(dialog_);
+  dialogs_->Move(dialog_, 0, 0);
+  const KIVDialogRef dialog = NewDialog();
+  const KIVItemRef button = Add(dialog, 3, kKIVItemType_TextPushButton, {10, 40, 80, 60});
+  const KIVItemRef slider = Add(dialog, 4, kKIVItemType_Slider, {10, 10, 200, 30});
+  Open(dialog);
+  dialogs_->Move(dialog, 400, 300);
+  Settle();
+  items_->SetNotifyProc(slider, ClientProc([this, dialog](KIVItemRef, KIVNotifierRef) {
+                          dialogs_->Destroy(dialog);
+                        }));
+  // The client's destroy procedure lets the display run on while the dialog, which has lost its
+  // windows, still has the slider.
+  const ScreenPoint away = CenterOf(WidgetOf(elsewhere));
+  items_->SetDestroyProc(button, ClientProc([&](KIVItemRef) { MovePointer(away); }));
+  const ScreenPoint at = PointIn(WidgetOf(slider), 6, 10);
+  MovePointer(at);
+  PressButton();
+  MovePointer({at.x + 50, at.y});
+  ReleaseButton();
+  EXPECT_FALSE(IsLive(slider));
+}
+
 }  // namespace

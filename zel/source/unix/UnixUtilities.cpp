@@ -3,6 +3,7 @@
 #include <gdk/gdkkeysyms.h>
 
 #include <algorithm>
+#include <vector>
 
 #include "zel/source/unix/GLibHolders.h"
 
@@ -149,6 +150,19 @@ bool IsReturn(const GdkEventKey& key) {
 
 bool IsEventInsideAnother(const GdkEvent& event) {
   return event.type == GDK_FOCUS_CHANGE || event.type == GDK_EXPOSE;
+}
+
+void ReleaseGrabsWithin(GtkWidget* widget) {
+  // A slider that loses its grab ends the drag, whose client may destroy any widget here.
+  const ObjectRef<GtkWidget> keep = Retain(widget);
+  if (gtk_widget_has_grab(widget)) gtk_grab_remove(widget);
+  if (!GTK_IS_CONTAINER(widget)) return;
+  std::vector<ObjectRef<GtkWidget>> parts;
+  const auto collect = [](GtkWidget* part, gpointer parts) {
+    static_cast<std::vector<ObjectRef<GtkWidget>>*>(parts)->push_back(Retain(part));
+  };
+  gtk_container_forall(GTK_CONTAINER(widget), collect, &parts);
+  for (const auto& part : parts) ReleaseGrabsWithin(part.get());
 }
 
 void DrawFocusRing(const GdkEventExpose& expose, int inset) {

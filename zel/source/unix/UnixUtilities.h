@@ -34,6 +34,10 @@ bool IsReturn(const GdkEventKey& key);
 // was painting it with.
 bool IsEventInsideAnother(const GdkEvent& event);
 
+// Ends every GTK grab held by the widget or one of its parts. Call before taking their windows:
+// GTK keeps the grab of a widget that has none, and hands it the pointer's events all the same.
+void ReleaseGrabsWithin(GtkWidget* widget);
+
 // A GtkTextView that shows `buffer`, or a new buffer of its own when that is null. Typing hides
 // the pointer over a view, and GTK shows it again when a grab comes or goes, also once the view has
 // lost its windows; this view forgets the hidden pointer with its windows.

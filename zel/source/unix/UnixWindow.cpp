@@ -175,6 +175,7 @@ void UnixWindow::PreDeletion() {
   if (GTK_IS_TREE_VIEW(gtk_window_get_focus(Toplevel()))) gtk_window_set_focus(Toplevel(), nullptr);
   // All native windows go at once: else GDK clips the other items again for each one that goes.
   Hide();
+  ReleaseGrabsWithin(GetWindowRef());
   gtk_widget_unrealize(GetWindowRef());
 }
 
