@@ -100,6 +100,16 @@ std::vector<GtkWidget*> ChildrenOf(GtkWidget* widget) {
   return children;
 }
 
+std::vector<ObjectRef<GtkWidget>> PartsOf(GtkWidget* widget) {
+  std::vector<ObjectRef<GtkWidget>> parts;
+  if (!GTK_IS_CONTAINER(widget)) return parts;
+  const auto collect = [](GtkWidget* part, gpointer parts) {
+    static_cast<std::vector<ObjectRef<GtkWidget>>*>(parts)->push_back(Retain(part));
+  };
+  gtk_container_forall(GTK_CONTAINER(widget), collect, &parts);
+  return parts;
+}
+
 bool IsHandlingEventOfMenuOf(GtkWidget* widget) {
   const CPointer<GdkEvent, gdk_event_free> event(gtk_get_current_event());
   GtkWidget* target = event ? gtk_get_event_widget(event.get()) : nullptr;
@@ -156,13 +166,7 @@ void ReleaseGrabsWithin(GtkWidget* widget) {
   // A slider that loses its grab ends the drag, whose client may destroy any widget here.
   const ObjectRef<GtkWidget> keep = Retain(widget);
   if (gtk_widget_has_grab(widget)) gtk_grab_remove(widget);
-  if (!GTK_IS_CONTAINER(widget)) return;
-  std::vector<ObjectRef<GtkWidget>> parts;
-  const auto collect = [](GtkWidget* part, gpointer parts) {
-    static_cast<std::vector<ObjectRef<GtkWidget>>*>(parts)->push_back(Retain(part));
-  };
-  gtk_container_forall(GTK_CONTAINER(widget), collect, &parts);
-  for (const auto& part : parts) ReleaseGrabsWithin(part.get());
+  for (const auto& part : PartsOf(widget)) ReleaseGrabsWithin(part.get());
 }
 
 void DrawFocusRing(const GdkEventExpose& expose, int inset) {

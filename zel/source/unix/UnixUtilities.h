@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "zel/source/common/Types.h"
+#include "zel/source/unix/GLibHolders.h"
 
 namespace ZEL {
 
@@ -18,6 +19,9 @@ std::string KIVUnixGetMnemonic(std::string_view utf8);
 
 // The direct children of a widget; none when it is not a container.
 std::vector<GtkWidget*> ChildrenOf(GtkWidget* widget);
+// Every part of a container, also those that GTK keeps to itself, each held while the caller
+// works on them.
+std::vector<ObjectRef<GtkWidget>> PartsOf(GtkWidget* widget);
 
 // The first label below `container`, depth first; null when there is none.
 GtkWidget* iterate_container_for_label(GtkWidget* container);

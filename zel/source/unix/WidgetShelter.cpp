@@ -5,6 +5,7 @@
 
 #include "zel/source/unix/FocusGuard.h"
 #include "zel/source/unix/GLibHolders.h"
+#include "zel/source/unix/UnixUtilities.h"
 
 namespace ZEL {
 namespace {
@@ -22,12 +23,11 @@ GtkWidget* NewHiddenContainer() {
 // Reparenting gives every part without a window of its own a reference to the new window, which
 // only a realized part lets go of. A scroll bar that was never needed is not realized.
 void RealizePartsOf(GtkWidget* widget) {
-  if (!GTK_IS_CONTAINER(widget) || gtk_widget_get_has_window(widget)) return;
-  const auto realize = [](GtkWidget* part, gpointer) {
-    gtk_widget_realize(part);
-    RealizePartsOf(part);
-  };
-  gtk_container_forall(GTK_CONTAINER(widget), realize, nullptr);
+  if (gtk_widget_get_has_window(widget)) return;
+  for (const auto& part : PartsOf(widget)) {
+    gtk_widget_realize(part.get());
+    RealizePartsOf(part.get());
+  }
 }
 
 // Whether GTK is handling an event. A client's handler may start a modal loop, inside which the
