@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/support/GuiSession.h"
+#include "zel/source/unix/UnixUtilities.h"
 
 namespace ZEL {
 namespace {
@@ -23,11 +24,20 @@ class WidgetShelterTest : protected GuiSession, public testing::Test {
     g_signal_connect(view_, "destroy", G_CALLBACK(note), &destroyed_);
   }
 
+  void CountPaintsOfButton() {
+    const auto count = +[](int* paints) -> gboolean {
+      ++*paints;
+      return false;
+    };
+    g_signal_connect_swapped(button_, "expose-event", G_CALLBACK(count), &paints_);
+  }
+
   GtkWidget* const host_ = NewHostWindow();
   GtkWidget* const view_ = gtk_tree_view_new();
   GtkWidget* const button_ = gtk_button_new_with_label("Stop");
   WidgetShelter shelter_;
   bool destroyed_ = false;
+  int paints_ = 0;
 };
 
 TEST_F(WidgetShelterTest, AViewThatWaitsGoesWithItsSourceWhenTheLibraryShutsDown) {
@@ -60,6 +70,46 @@ TEST_F(WidgetShelterTest, AViewThatWaitsDuringAnEventGoesOnceTheEventIsHandled) 
   Click(button_);
   EXPECT_FALSE(destroyed_inside);
   EXPECT_TRUE(WaitUntil([&] { return destroyed_; }));
+}
+
+// GTK repaints the window at once when the view lets go of its scroll bars, and in that paint it
+// can lose what it was repainting. The window waits for the main loop instead.
+TEST_F(WidgetShelterTest, DestroyingAViewLeavesTheRepaintOfItsWindowToTheMainLoop) {
+  CountPaintsOfButton();
+  GtkWidget* box = gtk_widget_get_parent(view_);
+  g_object_ref(view_);
+  gtk_container_remove(GTK_CONTAINER(box), view_);
+  GtkWidget* scrolled = gtk_scrolled_window_new(nullptr, nullptr);
+  gtk_container_add(GTK_CONTAINER(scrolled), view_);
+  g_object_unref(view_);
+  gtk_box_pack_start(GTK_BOX(box), scrolled, /*expand=*/true, /*fill=*/true, /*padding=*/0);
+  gtk_widget_show_all(host_);
+  Settle();
+
+  paints_ = 0;
+  gtk_widget_queue_draw(button_);
+  shelter_.DestroyWidget(view_);
+  EXPECT_TRUE(destroyed_);
+  EXPECT_EQ(paints_, 0);
+  EXPECT_TRUE(WaitUntil([&] { return paints_ > 0; }));
+}
+
+// A modal run or an update inside a hold repaints; the hold resumes after it.
+TEST_F(WidgetShelterTest, ALoopInsideAHeldRepaintRepaints) {
+  CountPaintsOfButton();
+  GdkWindow* window = gtk_widget_get_window(host_);
+  const HeldRepaint held(button_);
+  gtk_widget_queue_draw(button_);
+  gdk_window_process_updates(window, /*update_children=*/true);
+  EXPECT_EQ(paints_, 0);
+  {
+    const HeldRepaint::LetGo loop;
+    gdk_window_process_updates(window, /*update_children=*/true);
+    EXPECT_EQ(paints_, 1);
+  }
+  gtk_widget_queue_draw(button_);
+  gdk_window_process_updates(window, /*update_children=*/true);
+  EXPECT_EQ(paints_, 1);
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "zel/source/unix/ModalLoop.h"
 
+#include "zel/source/unix/UnixUtilities.h"
+
 namespace ZEL {
 namespace {
 
@@ -28,6 +30,7 @@ GSource* NewLevelSource(guint level) {
 void ModalLoop::Run() {
   if (quit_) return;
   level_ = gtk_main_level() + 1;
+  const HeldRepaint::LetGo repaint;
   gtk_main();
   pending_quit_.Remove();
 }

@@ -199,6 +199,7 @@ GdkRectangle CellAreaOf(GtkTreeView* view, GtkTreePath* path) {
 void CenterRow(GtkTreeView* view, GtkTreePath* path) {
   constexpr float kMiddle = 0.5F;
   if (!gtk_tree_view_get_model(view)) return;
+  const HeldRepaint held(GTK_WIDGET(view));
   gtk_tree_view_scroll_to_cell(view, path, nullptr, /*use_align=*/true, kMiddle, 0);
 }
 
@@ -218,6 +219,7 @@ bool PageThenReport(GtkTreeView* view, GtkMovementStep step, gint count,
   const auto selection = Retain(gtk_tree_view_get_selection(view));
   const auto adjustment = Retain(gtk_tree_view_get_vadjustment(view));
   const double position = gtk_adjustment_get_value(adjustment.get());
+  const HeldRepaint held(GTK_WIDGET(view));
   {
     std::list<SignalBlock> blocks;
     for (const SignalConnection* handler : handlers) blocks.emplace_back(*handler);

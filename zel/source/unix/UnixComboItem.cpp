@@ -96,6 +96,7 @@ void UnixComboItem::DeleteListItem(void*, int32_t index, bool) {
   const std::unique_ptr<ItemData> entry = entries_.Remove(index);
   if (!entry) return;
   if (selected_ == entry.get()) selected_ = nullptr;
+  const HeldRepaint held(Control());
   {
     const SignalBlock by_program(*selection_changed_);
     gtk_tree_store_remove(store_.get(), &entry->row);
@@ -153,6 +154,7 @@ std::vector<void*> UnixComboItem::GetSelectedListItems() const {
 void UnixComboItem::PutCursorOn(const ItemData& entry) {
   if (IsDestroyed()) return;
   const SignalBlock by_program(*selection_changed_);
+  const HeldRepaint held(Control());
   gtk_tree_view_set_cursor(view_.get(), PathOf(store_.get(), entry.row).get(), nullptr, false);
 }
 

@@ -100,6 +100,7 @@ void* UnixHierarchyListBox::InsertListItem(void* parent, const std::wstring& tex
 
   // A list at its top stays there. GTK would scroll to keep the former first row in its place.
   if (!parent && index == 0 && HasView() && gtk_adjustment_get_value(adjustment_.get()) == 0) {
+    const HeldRepaint held(Control());
     gtk_tree_view_scroll_to_cell(View(), PathTo(&row).get(), nullptr, /*use_align=*/true, 0, 0);
   }
   return &row;
@@ -108,6 +109,7 @@ void* UnixHierarchyListBox::InsertListItem(void* parent, const std::wstring& tex
 void UnixHierarchyListBox::DeleteListItem(void* entry, int32_t, bool) {
   if (!by_handle_.contains(entry)) return;
   const InUse keep(GetItem());
+  const HeldRepaint held(Control());
   const bool was_selected = IsListItemSelected(entry);
   const size_t selected_before = multiple_selection_ ? SelectedRowsOf(View()).size() : 0;
 
@@ -161,6 +163,7 @@ void* UnixHierarchyListBox::GetParentListItem(void* entry) {
 
 void UnixHierarchyListBox::ExpandHierarchy(void* entry, bool expand) {
   const InUse keep(GetItem());
+  const HeldRepaint held(Control());
   const TreePath path = PathTo(entry);
   if (!HasView()) return;
   if (expand) {
@@ -194,6 +197,7 @@ void UnixHierarchyListBox::Do_edited(const char* path, const char* text) {
 
 void UnixHierarchyListBox::SelectListItem(void* entry, bool select) {
   const InUse keep(GetItem());
+  const HeldRepaint held(Control());
   GtkTreeIter iter = RowOf(entry).iter;
   const uint64_t number = RowOf(entry).number;
   if (!HasView()) return;
@@ -263,6 +267,7 @@ void UnixHierarchyListBox::UnselectDisabledRows() {
 // A new selection counts as a move of the cursor, ahead of the one that GTK makes for a click or a
 // key. That is how such a move comes to send both of the cursor's events.
 void UnixHierarchyListBox::Do_selection_changed() {
+  const HeldRepaint held(Control());
   UnselectDisabledRows();
   const std::vector<SelectedRow> rows = SelectedRowsOf(View());
   if (rows.empty()) return;
@@ -367,6 +372,7 @@ bool UnixHierarchyListBox::Do_key_pressed(GdkEventKey* event) {
 }
 
 void UnixHierarchyListBox::CollapseOrGoToParent(GtkTreePath* path) {
+  const HeldRepaint held(Control());
   if (gtk_tree_view_row_expanded(View(), path)) {
     gtk_tree_view_collapse_row(View(), path);
   } else if (gtk_tree_path_get_depth(path) > 1) {
@@ -380,6 +386,7 @@ void UnixHierarchyListBox::CollapseOrGoToParent(GtkTreePath* path) {
 
 void UnixHierarchyListBox::MakeListItemVisible(void* entry) {
   const InUse keep(GetItem());
+  const HeldRepaint held(Control());
   CenterRow(View(), PathTo(entry).get());
 }
 
@@ -408,6 +415,7 @@ void UnixHierarchyListBox::Do_size_request(GtkRequisition* requisition) {
   std::ranges::sort(rows, {}, [this](const SelectedRow& row) { return RowOf(row.iter).number; });
 
   const double step = gtk_adjustment_get_step_increment(adjustment_.get());
+  const HeldRepaint held(Control());
   for (const SelectedRow& row : rows) {
     const int overhang = CellAreaOf(View(), row.path.get()).y - requisition->height;
     if (overhang > 0) gtk_adjustment_set_value(adjustment_.get(), overhang + step);

@@ -242,7 +242,9 @@ void UnixMultiColumnListView::DeleteRow(uint32_t row) {
   rows_.erase(row);
   recorded_selection_.erase(row);
   row_ids_.erase(NodeOf(iter));
-  if (IsBuilt()) gtk_tree_store_remove(store_.get(), &iter);
+  if (!IsBuilt()) return;
+  const HeldRepaint held(Control());
+  gtk_tree_store_remove(store_.get(), &iter);
 }
 
 void UnixMultiColumnListView::DeleteAllRows() {
@@ -253,6 +255,7 @@ void UnixMultiColumnListView::DeleteAllRows() {
   row_ids_.clear();
   last_row_id_ = kIDBase;
   if (!IsBuilt()) return;
+  const HeldRepaint held(Control());
   gtk_tree_store_clear(store_.get());
 
   // Clients hear of the scroll back to the top even when the view was there already.
@@ -361,6 +364,7 @@ const std::set<uint32_t>& UnixMultiColumnListView::SelectedRows() const {
 void UnixMultiColumnListView::MakeRowSelected(uint32_t row) {
   RowData& record = RowOf(row);
   if (!IsBuilt()) throw std::runtime_error("Row Iter Is is invalid\n");
+  const HeldRepaint held(Control());
   gtk_tree_selection_select_iter(Selection(), &record.iter);
   recorded_selection_.insert(row);
 }

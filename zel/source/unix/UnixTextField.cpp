@@ -251,6 +251,7 @@ void UnixMultiLineField::GetSelectionRange(int32_t& start, int32_t& end) const {
 void UnixMultiLineField::GrabFocus() { gtk_widget_grab_focus(view_.get()); }
 
 bool UnixMultiLineField::Do_focus_in_event() {
+  const HeldRepaint held(Control());
   gtk_text_view_scroll_mark_onscreen(View(), gtk_text_buffer_get_insert(buffer_.get()));
   return UnixTextField::Do_focus_in_event();
 }

@@ -287,11 +287,13 @@ void UnixWindow::Show() {
   if (being_deleted_ || IsVisible()) return;
   awaiting_map_ = true;
   gtk_widget_show(GetWindowRef());
+  const HeldRepaint::LetGo repaint;
   // Not gtk_widget_show_now, which waits for ever if a callback hides or destroys the window.
   while (awaiting_map_ && IsVisible()) gtk_main_iteration();
 }
 
 void UnixWindow::Update() {
+  const HeldRepaint::LetGo repaint;
   if (GdkWindow* window = gtk_widget_get_window(GetWindowRef())) {
     gdk_window_process_updates(window, true);
   }

@@ -80,6 +80,7 @@ void WidgetShelter::DestroyWidget(GtkWidget* widget) {
   // Not only our own handlers may end the widget whose event GTK is handling: another item's may,
   // and the event may have come to the widget by way of its window, as a key does.
   const bool in_use = depth_ > 0 || IsHandlingAnEvent();
+  const HeldRepaint held(widget);
   // Else a window whose focus is inside the widget may go on naming a widget that has gone.
   RestoreFocusPath(widget);
   if (!in_use || !gtk_widget_get_parent(widget)) {
@@ -116,6 +117,7 @@ void WidgetShelter::Evacuate(GtkWidget* widget) {
     });
   }
   RestoreFocusPath(widget);
+  const HeldRepaint held(widget);
   MoveInto(sLifeboat, widget);
 }
 
