@@ -3,6 +3,7 @@
 #include <malloc.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <fstream>
 
 #include "bench/Ratio.h"
@@ -137,7 +138,9 @@ const Ratio kScaling("Dialog of 800 items / of 200", 5, Timed(OpenAndDestroyDial
                      Timed(OpenAndDestroyDialog, kItems));
 
 const Amount kMemory("Dialog rounds, 1000: kB grown beyond plain GTK", kMegabyte / 1024, [] {
-  const int64_t plain = GrowthOverManyRounds(OpenAndDestroyPlainWindow);
+  // Memory that the benchmarks before this one leave behind is given back meanwhile, and would
+  // otherwise count for plain GTK as shrinking and for KIV as growth.
+  const int64_t plain = std::max<int64_t>(GrowthOverManyRounds(OpenAndDestroyPlainWindow), 0);
   return (GrowthOverManyRounds(OpenAndDestroyDialog) - plain) / 1024;
 });
 const Amount kWakeUps("Dialog at rest: wake-ups in a second", 0, CountWakeUpsWithADialogOpen);
