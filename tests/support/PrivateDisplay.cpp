@@ -157,4 +157,10 @@ void PrivateDisplay::SyncWithWindowManager() {
     pollfd input{ConnectionNumber(connection), POLLIN, 0};
     ask = poll(&input, 1, kResendMilliseconds) == 0;
   }
+  // The answer comes in parts, and a question asked again is answered again. Left in the queue,
+  // they would lengthen every later search of it.
+  XDestroyWindow(connection, probe);
+  XSync(connection, False);
+  for (XEvent late; XCheckWindowEvent(connection, probe, PropertyChangeMask, &late);) {
+  }
 }
