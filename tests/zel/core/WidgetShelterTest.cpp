@@ -97,18 +97,20 @@ TEST_F(WidgetShelterTest, DestroyingAViewLeavesTheRepaintOfItsWindowToTheMainLoo
 // A modal run or an update inside a hold repaints; the hold resumes after it.
 TEST_F(WidgetShelterTest, ALoopInsideAHeldRepaintRepaints) {
   CountPaintsOfButton();
-  GdkWindow* window = gtk_widget_get_window(host_);
+  const auto repaint_now = [this] {
+    gdk_window_process_updates(gtk_widget_get_window(host_), /*update_children=*/true);
+  };
   const HeldRepaint held(button_);
   gtk_widget_queue_draw(button_);
-  gdk_window_process_updates(window, /*update_children=*/true);
+  repaint_now();
   EXPECT_EQ(paints_, 0);
   {
     const HeldRepaint::LetGo loop;
-    gdk_window_process_updates(window, /*update_children=*/true);
+    repaint_now();
     EXPECT_EQ(paints_, 1);
   }
   gtk_widget_queue_draw(button_);
-  gdk_window_process_updates(window, /*update_children=*/true);
+  repaint_now();
   EXPECT_EQ(paints_, 1);
 }
 

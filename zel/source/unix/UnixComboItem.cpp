@@ -96,7 +96,8 @@ void UnixComboItem::DeleteListItem(void*, int32_t index, bool) {
   const std::unique_ptr<ItemData> entry = entries_.Remove(index);
   if (!entry) return;
   if (selected_ == entry.get()) selected_ = nullptr;
-  const HeldRepaint held(Control());
+  // The view is in the pop-up's window, not in the dialog.
+  const HeldRepaint held(GTK_WIDGET(view_.get()));
   {
     const SignalBlock by_program(*selection_changed_);
     gtk_tree_store_remove(store_.get(), &entry->row);
@@ -154,7 +155,7 @@ std::vector<void*> UnixComboItem::GetSelectedListItems() const {
 void UnixComboItem::PutCursorOn(const ItemData& entry) {
   if (IsDestroyed()) return;
   const SignalBlock by_program(*selection_changed_);
-  const HeldRepaint held(Control());
+  const HeldRepaint held(GTK_WIDGET(view_.get()));
   gtk_tree_view_set_cursor(view_.get(), PathOf(store_.get(), entry.row).get(), nullptr, false);
 }
 

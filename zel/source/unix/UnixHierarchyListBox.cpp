@@ -386,7 +386,6 @@ void UnixHierarchyListBox::CollapseOrGoToParent(GtkTreePath* path) {
 
 void UnixHierarchyListBox::MakeListItemVisible(void* entry) {
   const InUse keep(GetItem());
-  const HeldRepaint held(Control());
   CenterRow(View(), PathTo(entry).get());
 }
 

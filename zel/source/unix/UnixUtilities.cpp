@@ -178,8 +178,9 @@ HeldRepaint::HeldRepaint(GtkWidget* widget) {
   GdkWindow* window = gtk_widget_is_toplevel(toplevel) ? gtk_widget_get_window(toplevel) : nullptr;
   if (!window) return;
   window_ = Retain(window);
-  Hold(true);
+  // Listed first, so that nothing can leave the window held.
   Holds().push_back(this);
+  Hold(true);
 }
 
 HeldRepaint::~HeldRepaint() {

@@ -116,8 +116,8 @@ void WidgetShelter::Evacuate(GtkWidget* widget) {
       return DestroyWhenDone(window);
     });
   }
-  RestoreFocusPath(widget);
   const HeldRepaint held(widget);
+  RestoreFocusPath(widget);
   MoveInto(sLifeboat, widget);
 }
 
