@@ -83,7 +83,12 @@ KIV::KIV(WRPlugin* plugin)
   if (point && *point) decimal_point_ = *point;
 }
 
-KIV::~KIV() = default;
+KIV::~KIV() {
+  // The pictures go last: the dialogs that the list still deletes may show them.
+  stored_resources.reset();
+  classic_state.reset();
+  for (std::shared_ptr<KIVCachedPicture>& picture : cached_pictures_) picture.reset();
+}
 
 void KIV::Startup() {
   ReadHostStartupData();

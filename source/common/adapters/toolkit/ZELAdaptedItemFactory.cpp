@@ -73,9 +73,11 @@ ItemRefTarget* ZELAdaptedItemFactory::CreateAdaptedZELItem(ZELWindowAdapter& win
     const ZEL::Held<ZEL::Pane> pane(&ParentPane(window, parent));
     const ZEL::Held<ZEL::Item> item(
         found->second(*pane, InPaneCoordinates(bounds, *pane), options));
+    if (!item) return nullptr;
     AddToFocusChain(*item);
-    Trellis::Required(ZELItemAdapter::Find(item.get())).SetAdditionalData(id, userData);
-    return ZELItemAdapter::Find(item.get());
+    ZELItemAdapter& adapter = Trellis::Required(ZELItemAdapter::Find(item.get()));
+    adapter.SetAdditionalData(id, userData);
+    return &adapter;
   });
 }
 
