@@ -94,6 +94,24 @@ TEST_F(Focus, TabTraversalWrapsAndSkipsUnselectedPages) {
   EXPECT_EQ(Walk(true, 1), Items{buttons[0]});
 }
 
+TEST_F(Focus, TabStepFindsNoVisibleTabWhileTheGroupGoes) {
+  auto* tabs = new TabGroup(pane_, {0, 0, 300, 300});
+  auto* never_shown = new Tab(tabs);
+  auto* selected = new Tab(tabs);
+  selected->SetVisibility(true);
+  // While a group goes it no longer mends its selection, so a hidden tab can stay selected.
+  bool stepped = false;
+  never_shown->SetEventHandler(kEvent_Destroy, [&](EventInfo&) {
+    selected->SetVisibility(false);
+    ASSERT_EQ(tabs->VisibleCount(), 0);
+    ASSERT_EQ(tabs->GetSelectedTab(), selected);
+    Platform().GotoNextTabItem(true);
+    stepped = true;
+  });
+  tabs->Destroy();
+  EXPECT_TRUE(stepped);
+}
+
 TEST_F(Focus, FailedValidationKeepsEverythingAsItIs) {
   Pane* inner = AddPane(pane_);
   auto* fussy = Add<FussyButton>(inner);

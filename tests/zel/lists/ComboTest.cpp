@@ -99,6 +99,30 @@ TEST_F(ComboTest, RightToLeftTheArrowKeepsItsSideAndThePopupItsPlace) {
   EXPECT_EQ(PointIn(OpenPopup(), 0, 0).x, PointIn(combo, 0, 0).x);
 }
 
+// Moving the cursor scrolls the open list, which GTK repaints at once unless the window that holds
+// the view, the pop-up's and not the dialog's, is held.
+TEST_F(ComboTest, TheOpenListRepaintsOnlyOnceTheCursorHasMoved) {
+  // Enough rows that the last lies beyond the open list.
+  constexpr int kMoreRows = 40;
+  auto& popup = Make<ZEL::PopupList>();
+  for (int i = 0; i < kMoreRows; ++i) {
+    entries_.push_back(popup.InsertListItem(nullptr, L"more", -1));
+  }
+  ClickComboArrow(shown_);
+  GtkTreeView* view = FindTreeView(OpenPopup());
+  int paints = 0;
+  const auto count = +[](int* paints) -> gboolean {
+    ++*paints;
+    return false;
+  };
+  g_signal_connect_swapped(view, "expose-event", G_CALLBACK(count), &paints);
+  Settle();
+  paints = 0;
+  popup.SelectListItem(entries_.back(), true);
+  EXPECT_EQ(paints, 0);
+  EXPECT_TRUE(WaitUntil([&] { return paints > 0; }));
+}
+
 TEST_F(ComboTest, ThePopupFitsItsRowsWithinItsLimits) {
   auto& popup = Make<ZEL::TextEditPopup>();
   GtkAllocation size = OpenAndMeasure();
