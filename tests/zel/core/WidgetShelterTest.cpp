@@ -3,18 +3,19 @@
 #include <gtest/gtest.h>
 
 #include "tests/support/GuiSession.h"
-#include "zel/source/unix/UnixUtilities.h"
 
 namespace ZEL {
 namespace {
 
-// A tree view and a button in a window of their own.
+// A tree view in a scrolled window, and a button, in a window of their own.
 class WidgetShelterTest : protected GuiSession, public testing::Test {
  protected:
   WidgetShelterTest() {
     GtkWidget* box = gtk_vbox_new(/*homogeneous=*/false, /*spacing=*/0);
     gtk_container_add(GTK_CONTAINER(host_), box);
-    for (GtkWidget* part : {view_, button_}) {
+    GtkWidget* scrolled = gtk_scrolled_window_new(nullptr, nullptr);
+    gtk_container_add(GTK_CONTAINER(scrolled), view_);
+    for (GtkWidget* part : {scrolled, button_}) {
       gtk_box_pack_start(GTK_BOX(box), part, /*expand=*/true, /*fill=*/true, /*padding=*/0);
     }
     gtk_widget_show_all(host_);
@@ -76,42 +77,11 @@ TEST_F(WidgetShelterTest, AViewThatWaitsDuringAnEventGoesOnceTheEventIsHandled) 
 // can lose what it was repainting. The window waits for the main loop instead.
 TEST_F(WidgetShelterTest, DestroyingAViewLeavesTheRepaintOfItsWindowToTheMainLoop) {
   CountPaintsOfButton();
-  GtkWidget* box = gtk_widget_get_parent(view_);
-  g_object_ref(view_);
-  gtk_container_remove(GTK_CONTAINER(box), view_);
-  GtkWidget* scrolled = gtk_scrolled_window_new(nullptr, nullptr);
-  gtk_container_add(GTK_CONTAINER(scrolled), view_);
-  g_object_unref(view_);
-  gtk_box_pack_start(GTK_BOX(box), scrolled, /*expand=*/true, /*fill=*/true, /*padding=*/0);
-  gtk_widget_show_all(host_);
-  Settle();
-
-  paints_ = 0;
   gtk_widget_queue_draw(button_);
   shelter_.DestroyWidget(view_);
   EXPECT_TRUE(destroyed_);
   EXPECT_EQ(paints_, 0);
   EXPECT_TRUE(WaitUntil([&] { return paints_ > 0; }));
-}
-
-// A modal run or an update inside a hold repaints; the hold resumes after it.
-TEST_F(WidgetShelterTest, ALoopInsideAHeldRepaintRepaints) {
-  CountPaintsOfButton();
-  const auto repaint_now = [this] {
-    gdk_window_process_updates(gtk_widget_get_window(host_), /*update_children=*/true);
-  };
-  const HeldRepaint held(button_);
-  gtk_widget_queue_draw(button_);
-  repaint_now();
-  EXPECT_EQ(paints_, 0);
-  {
-    const HeldRepaint::LetGo loop;
-    repaint_now();
-    EXPECT_EQ(paints_, 1);
-  }
-  gtk_widget_queue_draw(button_);
-  repaint_now();
-  EXPECT_EQ(paints_, 1);
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 #include "zel/source/unix/ModalLoop.h"
 
-#include "zel/source/unix/UnixUtilities.h"
+#include "zel/source/unix/HeldRepaint.h"
 
 namespace ZEL {
 namespace {

@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "zel/source/unix/AutoUTF8String.h"
+#include "zel/source/unix/HeldRepaint.h"
 #include "zel/source/unix/UnixFontRegistry.h"
 #include "zel/source/unix/UnixItem.h"
 #include "zel/source/unix/UnixUtilities.h"

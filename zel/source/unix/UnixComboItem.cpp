@@ -2,6 +2,7 @@
 
 #include "util/Saturate.h"
 #include "zel/source/unix/AutoUTF8String.h"
+#include "zel/source/unix/HeldRepaint.h"
 #include "zel/source/unix/UnixUtilities.h"
 
 namespace ZEL {

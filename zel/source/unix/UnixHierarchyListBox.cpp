@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "zel/source/unix/AutoUTF8String.h"
+#include "zel/source/unix/HeldRepaint.h"
 #include "zel/source/unix/UnixUtilities.h"
 
 namespace ZEL {

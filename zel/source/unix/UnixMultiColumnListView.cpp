@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "zel/source/unix/HeldRepaint.h"
 #include "zel/source/unix/UnixFontRegistry.h"
 #include "zel/source/unix/UnixUtilities.h"
 

@@ -4,6 +4,7 @@
 
 #include "zel/source/unix/AutoUTF8String.h"
 #include "zel/source/unix/FocusGuard.h"
+#include "zel/source/unix/HeldRepaint.h"
 #include "zel/source/unix/UnixUtilities.h"
 
 namespace ZEL {

@@ -9,6 +9,7 @@
 #include "zel/source/common/TabGroup.h"
 #include "zel/source/unix/AutoUTF8String.h"
 #include "zel/source/unix/FocusGuard.h"
+#include "zel/source/unix/HeldRepaint.h"
 #include "zel/source/unix/UnixEnvironment.h"
 #include "zel/source/unix/UnixError.h"
 #include "zel/source/unix/UnixItem.h"

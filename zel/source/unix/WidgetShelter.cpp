@@ -5,6 +5,7 @@
 
 #include "zel/source/unix/FocusGuard.h"
 #include "zel/source/unix/GLibHolders.h"
+#include "zel/source/unix/HeldRepaint.h"
 #include "zel/source/unix/UnixUtilities.h"
 
 namespace ZEL {
