@@ -1,6 +1,7 @@
 // The two about boxes, which fill in one dialog resource.
 
 #include "framework/Shell.h"
+#include "kiv/KIVHostSuite.h"
 #include "source/common/dialogs/ClassicText.h"
 #include "source/common/dialogs/KIVCommonDialogs.h"
 #include "source/common/drawing/KIVDrawer.h"
@@ -169,7 +170,9 @@ void RunAboutBox(KIVDialogInitProc init_proc, AboutTexts texts) {
 }
 
 std::string VersionText(char point) {
-  constexpr float kMajor = 3, kMinor = 1, kPatch = 0, kBuild = 32;
+  // The published version packs them as 0x00MMmpBB: major, minor, patch, build.
+  constexpr float kMajor = (kKIVVersion >> 16) & 0xFF, kMinor = (kKIVVersion >> 12) & 0xF;
+  constexpr float kPatch = (kKIVVersion >> 8) & 0xF, kBuild = kKIVVersion & 0xFF;
   const auto digits = [](float number) {
     KIVUIString text;
     KIVItem::ValueToString(number, text, kKIVUnits_None, 0, false);
