@@ -76,4 +76,27 @@ class CoreElementAdapter : public CoreAdapter<Interface, Classic> {
   virtual KIVScript TextScript() = 0;
 };
 
+// The client's procedures, mask and notifier data, which the adapters of widgets and of lists
+// forward alike. `Base` is one of the adapters above.
+template <class Base>
+class CoreClientProcsAdapter : public Base {
+ public:
+  void SetDrawProc(DrawProc proc) override { Wrapped()->SetDrawProc(proc); }
+  DrawProc GetDrawProc() override { return Wrapped()->GetDrawProc(); }
+  void SetTrackProc(TrackProc proc) override { Wrapped()->SetTrackProc(proc); }
+  TrackProc GetTrackProc() override { return Wrapped()->GetTrackProc(); }
+  void SetNotifyProc(NotifyProc proc) override { Wrapped()->SetNotifyProc(proc); }
+  NotifyProc GetNotifyProc() override { return Wrapped()->GetNotifyProc(); }
+  void SetDestroyProc(DestroyProc proc) override { Wrapped()->SetDestroyProc(proc); }
+  DestroyProc GetDestroyProc() override { return Wrapped()->GetDestroyProc(); }
+  void SetMask(uint32_t mask) override { Wrapped()->SetMask(mask); }
+  uint32_t GetMask() override { return Wrapped()->GetMask(); }
+  void SetNotifierData(void* data) override { Wrapped()->SetNotifierData(data); }
+  void* GetNotifierData() override { return Wrapped()->GetNotifierData(); }
+
+ protected:
+  using Base::Base;
+  using Base::Wrapped;
+};
+
 }  // namespace KIVSpace

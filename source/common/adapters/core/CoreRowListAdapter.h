@@ -8,7 +8,7 @@ namespace KIVSpace {
 // What the adapters of flat lists and of tree levels forward alike. `Row` is the interface of their
 // entries.
 template <class Interface, class Classic, class Row>
-class CoreRowListAdapter : public CoreAdapter<Interface, Classic> {
+class CoreRowListAdapter : public CoreClientProcsAdapter<CoreAdapter<Interface, Classic>> {
  public:
   void* GetUserDataInCallback() override { return GetUserData(); }
 
@@ -21,20 +21,8 @@ class CoreRowListAdapter : public CoreAdapter<Interface, Classic> {
 
   void SetUserData(void* data) override { Wrapped()->SetUserData(data); }
   void* GetUserData() override { return Wrapped()->GetUserData(); }
-  void SetNotifierData(void* data) override { Wrapped()->SetNotifierData(data); }
-  void* GetNotifierData() override { return Wrapped()->GetNotifierData(); }
   void SetInitProc(InitProc proc) override { Wrapped()->SetInitProc(proc); }
   InitProc GetInitProc() override { return Wrapped()->GetInitProc(); }
-  void SetDrawProc(DrawProc proc) override { Wrapped()->SetDrawProc(proc); }
-  DrawProc GetDrawProc() override { return Wrapped()->GetDrawProc(); }
-  void SetTrackProc(TrackProc proc) override { Wrapped()->SetTrackProc(proc); }
-  TrackProc GetTrackProc() override { return Wrapped()->GetTrackProc(); }
-  void SetNotifyProc(NotifyProc proc) override { Wrapped()->SetNotifyProc(proc); }
-  NotifyProc GetNotifyProc() override { return Wrapped()->GetNotifyProc(); }
-  void SetDestroyProc(DestroyProc proc) override { Wrapped()->SetDestroyProc(proc); }
-  DestroyProc GetDestroyProc() override { return Wrapped()->GetDestroyProc(); }
-  void SetMask(uint32_t mask) override { Wrapped()->SetMask(mask); }
-  uint32_t GetMask() override { return Wrapped()->GetMask(); }
 
   void SetEntryWidth(int32_t width) override { Wrapped()->SetEntryWidth(width); }
   int32_t GetEntryWidth() override { return Wrapped()->GetEntryWidth(); }
@@ -63,8 +51,8 @@ class CoreRowListAdapter : public CoreAdapter<Interface, Classic> {
   }
 
  protected:
-  using CoreAdapter<Interface, Classic>::CoreAdapter;
-  using CoreAdapter<Interface, Classic>::Wrapped;
+  using CoreClientProcsAdapter<CoreAdapter<Interface, Classic>>::CoreClientProcsAdapter;
+  using CoreClientProcsAdapter<CoreAdapter<Interface, Classic>>::Wrapped;
 
   // The script in which FindEntry takes 8-bit text.
   virtual KIVScript SearchScript() = 0;

@@ -7,24 +7,11 @@ namespace KIVSpace {
 
 // What the adapters of classic dialogs and items forward alike.
 template <class Interface, class Classic>
-class CoreWidgetAdapter : public CoreElementAdapter<Interface, Classic> {
+class CoreWidgetAdapter : public CoreClientProcsAdapter<CoreElementAdapter<Interface, Classic>> {
  public:
   void SafeDestroy() override { Wrapped()->SafeDestroy(); }
   WRPlugin* GetPluginRef() override { return Wrapped()->GetPluginRef(); }
   void* GetWindowRef() override { return Wrapped()->GetWindowRef(); }
-
-  void SetDrawProc(DrawProc proc) override { Wrapped()->SetDrawProc(proc); }
-  DrawProc GetDrawProc() override { return Wrapped()->GetDrawProc(); }
-  void SetTrackProc(TrackProc proc) override { Wrapped()->SetTrackProc(proc); }
-  TrackProc GetTrackProc() override { return Wrapped()->GetTrackProc(); }
-  void SetNotifyProc(NotifyProc proc) override { Wrapped()->SetNotifyProc(proc); }
-  NotifyProc GetNotifyProc() override { return Wrapped()->GetNotifyProc(); }
-  void SetDestroyProc(DestroyProc proc) override { Wrapped()->SetDestroyProc(proc); }
-  DestroyProc GetDestroyProc() override { return Wrapped()->GetDestroyProc(); }
-  void SetMask(uint32_t mask) override { Wrapped()->SetMask(mask); }
-  uint32_t GetMask() override { return Wrapped()->GetMask(); }
-  void SetNotifierData(void* data) override { Wrapped()->SetNotifierData(data); }
-  void* GetNotifierData() override { return Wrapped()->GetNotifierData(); }
 
   void Draw(KIVDrawer& drawer) override { Wrapped()->Draw(drawer); }
   bool Track(KIVTracker& tracker) override { return Wrapped()->Track(tracker); }
@@ -44,8 +31,8 @@ class CoreWidgetAdapter : public CoreElementAdapter<Interface, Classic> {
   KIVFont GetFont() override { return Wrapped()->GetFont(); }
 
  protected:
-  using CoreElementAdapter<Interface, Classic>::CoreElementAdapter;
-  using CoreElementAdapter<Interface, Classic>::Wrapped;
+  using CoreClientProcsAdapter<CoreElementAdapter<Interface, Classic>>::CoreClientProcsAdapter;
+  using CoreClientProcsAdapter<CoreElementAdapter<Interface, Classic>>::Wrapped;
 };
 
 }  // namespace KIVSpace
