@@ -19,7 +19,8 @@ typedef struct KIVEntrySuite6 {
   void (*DefaultDraw)(KIVEntryRef entry, KIVDrawerRef drawer);
   /* Tracks as if there were no track procedure. Always false on this platform. */
   KIVBoolean (*DefaultTrack)(KIVEntryRef entry, KIVTrackerRef tracker);
-  /* Passes the notification on to the item that shows the list. */
+  /* Acts as the DefaultNotify of the item that shows the list: passes the notification on to the
+   * dialog. It never calls the item's own procedure. */
   void (*DefaultNotify)(KIVEntryRef entry, KIVNotifierRef notifier);
   /* Notifies the entry. No effect on this platform. */
   void (*SendNotify)(KIVEntryRef entry, const char* notifierType);

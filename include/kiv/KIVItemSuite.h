@@ -35,11 +35,13 @@ typedef struct KIVItemSuite10 {
   /* The actions that reach the track procedure. Always 0 on this platform. */
   uint32_t (*GetMask)(KIVItemRef item);
   /* Sets what hears the item's notifications, and a container's children's, in place of the
-   * dialog; null removes it. */
+   * dialog; null removes it. A text field's procedure hears only Intermediate Changed: its commit
+   * goes to the nearest container with a procedure, or else to the dialog. A slider commits when
+   * the mouse button is released. A list box's procedure and its list's run in either order. */
   void (*SetNotifyProc)(KIVItemRef item, KIVItemNotifyProc proc);
   /* The notify procedure, or null. */
   KIVItemNotifyProc (*GetNotifyProc)(KIVItemRef item);
-  /* Passes the notification on to the dialog, as if the item had no notify procedure. */
+  /* Passes the notification on to the dialog, past the procedures of the item's containers. */
   void (*DefaultNotify)(KIVItemRef item, KIVNotifierRef notifier);
   /* Notifies the item. No effect on this platform. */
   void (*SendNotify)(KIVItemRef item, const char* notifierType);
@@ -95,7 +97,8 @@ typedef struct KIVItemSuite10 {
   void (*Enable)(KIVItemRef item, KIVBoolean enable);
   /* Whether the item is enabled. */
   KIVBoolean (*IsEnabled)(KIVItemRef item);
-  /* Gives the item the keyboard focus, or takes it away. */
+  /* Gives the item the keyboard focus, or takes it away. Showing a window focuses the first item
+   * of its focus order, so call this once it is shown, or use SetFirstFocus. */
   void (*Activate)(KIVItemRef item, KIVBoolean activate);
   /* Whether the item has the focus. Always false on this platform. */
   KIVBoolean (*IsActive)(KIVItemRef item);
@@ -202,13 +205,15 @@ typedef struct KIVItemSuite10 {
   void (*SetJustify)(KIVItemRef item, KIVJustify justify);
   /* The alignment; kKIVJustify_Unknown on failure and for items without one. */
   KIVJustify (*GetJustify)(KIVItemRef item);
-  /* Sets the units in which a text field shows and reads its number. */
+  /* Sets the units in which a text field shows and reads its number. The new text is read back,
+   * which rounds the value to the new units at the field's precision. */
   void (*SetUnits)(KIVItemRef item, KIVUnits units);
   /* The units; kKIVUnits_Unknown on failure and for items without any. */
   KIVUnits (*GetUnits)(KIVItemRef item);
-  /* Sets the number of digits after the decimal point. */
+  /* Sets the largest number of digits after the decimal point; trailing zeros are not shown. The
+   * text changes at its next rewrite. */
   void (*SetPrecision)(KIVItemRef item, int32_t digits);
-  /* The number of digits after the decimal point. */
+  /* The largest number of digits after the decimal point. */
   int32_t (*GetPrecision)(KIVItemRef item);
   /* Turns a check box or radio button on or off. */
   void (*SetBooleanValue)(KIVItemRef item, KIVBoolean value);
@@ -261,7 +266,8 @@ typedef struct KIVItemSuite10 {
   float (*GetLargeIncrement)(KIVItemRef item);
   /* Chooses whether the user may type units. No effect on this platform. */
   void (*SetAllowUnits)(KIVItemRef item, KIVBoolean allow);
-  /* Whether the user may type units. Always false on this platform. */
+  /* Whether the user may type units. Always false on this platform, though fields always accept
+   * them. */
   KIVBoolean (*GetAllowUnits)(KIVItemRef item);
   /* Chooses whether the user may type arithmetic. No effect on this platform. */
   void (*SetAllowMath)(KIVItemRef item, KIVBoolean allow);
@@ -286,7 +292,8 @@ typedef struct KIVItemSuite10 {
   KIVBoolean (*DefaultTextToFloatW)(KIVItemRef item, const uint16_t* text, float* value);
   /* Chooses whether the units follow the value. No effect on this platform. */
   void (*ShowUnits)(KIVItemRef item, KIVBoolean show);
-  /* Whether the units follow the value. Always false on this platform. */
+  /* Whether the units follow the value. Always false on this platform, though fields always show
+   * them. */
   KIVBoolean (*GetShowUnits)(KIVItemRef item);
   /* Whether the last value typed was a percentage of the one before. Always false on this
    * platform. */

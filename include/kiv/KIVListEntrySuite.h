@@ -55,7 +55,8 @@ typedef struct KIVListEntrySuite4 {
   void (*DefaultDraw)(KIVListEntryRef entry, KIVDrawerRef drawer);
   /* Tracks as if there were no track procedure. Always false on this platform. */
   KIVBoolean (*DefaultTrack)(KIVListEntryRef entry, KIVTrackerRef tracker);
-  /* Passes the notification on to the item that shows the list. */
+  /* Acts as the DefaultNotify of the item that shows the list: passes the notification on to the
+   * dialog. It never calls the item's own procedure. */
   void (*DefaultNotify)(KIVListEntryRef entry, KIVNotifierRef notifier);
   /* Notifies the entry. No effect on this platform. */
   void (*SendNotify)(KIVListEntryRef entry, const char* notifierType);

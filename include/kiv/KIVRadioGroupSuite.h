@@ -10,9 +10,10 @@
 #define kKIVRadioGroupSuiteVersion 1
 
 typedef struct KIVRadioGroupSuite1 {
-  /* Makes an empty group, which the client ends with Destroy. */
+  /* Makes an empty group, which outlives the dialog: the client ends it with Destroy, and under
+   * ModalZELWindow does so in the dialog's destroy procedure. */
   WRErr (*Create)(KIVDialogRef dialog, KIVRadioGroupRef* group);
-  /* Destroys the group; its buttons stay. */
+  /* Destroys the group; its buttons stay. 'Parm' once the dialog is gone, and the group stays. */
   WRErr (*Destroy)(KIVDialogRef dialog, KIVRadioGroupRef group);
   /* Adds a radio button. Any other item is ignored. */
   WRErr (*Add)(KIVRadioGroupRef group, KIVItemRef item);

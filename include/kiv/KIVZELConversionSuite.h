@@ -21,7 +21,8 @@ typedef struct KIVZELConversionSuite2 {
                                   KIVDialogStyle style, KIVDialogInitProc initProc, void* userData,
                                   int32_t options, struct _GtkWidget* parent);
   /* Makes a dialog in the same way, runs it, destroys it and gives the modal result: what
-   * EndModal was given, or the ID of the OK or cancel item. */
+   * EndModal was given, or the ID of the OK or cancel item. A dialog destroyed during the run
+   * gives what EndModal stored, or 0. */
   int32_t (*ModalZELWindow)(WRPlugin* plugin, const char* name, int32_t id, KIVDialogStyle style,
                             KIVDialogInitProc initProc, void* userData, int32_t options,
                             struct _GtkWidget* parent);
