@@ -134,8 +134,8 @@ void TimerTable::FinishFiring(KIVTimerID id, bool again, Time now) {
   Slot* slot = Find(id);
   if (!slot) return;
   if (again) {
-    // Procedures may have taken a long time since the sweep began.
-    (*slot)->due = std::max(now, Now()) + (*slot)->delay;
+    // From the sweep's time, however long the procedure took, so that the timer keeps its beat.
+    (*slot)->due = now + (*slot)->delay;
     (*slot)->running = false;
   } else {
     slot->reset();

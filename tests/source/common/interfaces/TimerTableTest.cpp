@@ -47,7 +47,11 @@ TEST(ActionToMaskTest, GivesEachActionItsBit) {
 }
 
 TEST_F(TimerTableTest, ATimerRepeatsFromTheSweepUntilItAnswersFalse) {
-  a_->on_fire = [&] { return a_->fired < 2; };
+  a_->on_fire = [&] {
+    // A slow procedure: the next firing still counts from the sweep.
+    now_ += std::chrono::milliseconds(30);
+    return a_->fired < 2;
+  };
   EXPECT_EQ(a_->Start(*this, 100), 1u);
   b_->Start(*this, UINT32_MAX);
   const KIVTimerID withoutProcedure = CreateTimer(c_.get(), 0, 0, nullptr, nullptr);
@@ -111,10 +115,13 @@ TEST_F(TimerTableTest, ANestedSweepNeitherReentersNorRepeatsATimer) {
     return true;
   };
   SweepAt(10);
-  SweepAt(59);
+  // The outer sweep's time, not the inner one's, sets the next firing.
+  SweepAt(19);
   EXPECT_EQ(a_->fired, 1);
   EXPECT_EQ(b_->fired, 1);
   EXPECT_TRUE(HasTimer(a_->id));
+  SweepAt(20);
+  EXPECT_EQ(a_->fired, 2);
 }
 
 TEST_F(TimerTableTest, AThrowerWaitsAFullDelayAndTheOthersStayDue) {
