@@ -33,7 +33,10 @@ class UnitsTable {
 
   void ReadWords(WRPlugin* plugin);
   static std::optional<Word> ParseWord(const std::string& entry);
-  bool MakeRecords();
+  bool AllocateRecords();
+  void FillRecords();
+  // Cuts the block down to the records and the one that ends the table.
+  bool FitRecords();
 
   std::vector<Word> words_;
   Trellis::HostBlock<UnitStruct> records_;

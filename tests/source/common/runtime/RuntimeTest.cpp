@@ -49,6 +49,33 @@ TEST_F(RuntimeTest, WithoutConversionTheDegreeMarkIsEmptyAndAFailedReadingIsTrie
   EXPECT_THAT(UnitsTable(), ElementsAre("inch=2", "in=2", "=7"));
 }
 
+TEST_F(RuntimeTest, TheUnitsTableTakesABlockForAHundredRecordsAndCutsItToSize) {
+  // What the host's allocator is asked: 'a' allocate or 'r' resize, and the size in bytes.
+  static std::vector<std::pair<char, size_t>> calls;
+  static WRBasicSuite original;
+  static bool refuse_resize;
+  original = host_.basic_suite;
+  host_.basic_suite.AllocateBlock = [](uint32_t size, void** block) {
+    calls.emplace_back('a', size);
+    return original.AllocateBlock(size, block);
+  };
+  host_.basic_suite.ReallocateBlock = [](void* block, uint32_t size, void** resized) {
+    calls.emplace_back('r', size);
+    return refuse_resize ? kWRErr_NoMemory : original.ReallocateBlock(block, size, resized);
+  };
+  SetUnitWords({u"1 Pt", u"2 In"});
+  Start();
+  calls.clear();
+
+  refuse_resize = true;
+  EXPECT_EQ(gKIV->GetUnitsTable(), nullptr);
+  refuse_resize = false;
+  EXPECT_THAT(UnitsTable(), ElementsAre("\xB0=7", "pt=1", "in=2"));
+  constexpr size_t kRecord = sizeof(UnitStruct);
+  const std::pair<char, size_t> reading[] = {{'a', 100 * kRecord}, {'r', 4 * kRecord}};
+  EXPECT_THAT(calls, ElementsAre(reading[0], reading[1], reading[0], reading[1]));
+}
+
 TEST_F(RuntimeTest, IndexedStringsUseOnlyTheSlotsOfTheHostsVersion) {
   host_.strings = {{{5, 1}, u"text"}};
   const struct {
