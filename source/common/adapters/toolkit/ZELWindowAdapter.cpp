@@ -63,6 +63,18 @@ constexpr KIVDialogResourceProcs kReadProcs{MakeDialogWindow, CenterDialogWindow
 constexpr KIVDialogResourceProcs kReloadProcs{nullptr, CenterDialogWindow, nullptr,
                                               GetDialogOptions};
 
+// A creation or modal run that fails must not leave its hidden window behind: the caller gets no
+// reference to destroy it with.
+template <class Step>
+decltype(auto) DestroyingIfThrows(ZELWindowAdapter& adapter, Step&& step) {
+  try {
+    return step();
+  } catch (...) {
+    adapter.SafeDestroy();
+    throw;
+  }
+}
+
 }  // namespace
 
 // --- Creation ---
@@ -88,8 +100,9 @@ DialogRefTarget* ZELWindowAdapter::Create(const DialogRequest& request) noexcept
 int32_t ZELWindowAdapter::Modal(const DialogRequest& request) noexcept {
   return Trellis::CatchAsValue([&] {
     const ZEL::Held<ZELWindowAdapter> adapter = CreateWindowForDialog(request);
-    const int32_t result =
-        adapter->IsDestroyed() ? adapter->GetModalResult() : DisplayWindowAsModal(*adapter);
+    const int32_t result = DestroyingIfThrows(*adapter, [&] {
+      return adapter->IsDestroyed() ? adapter->GetModalResult() : DisplayWindowAsModal(*adapter);
+    });
     adapter->SafeDestroy();
     return result;
   });
@@ -101,7 +114,7 @@ ZEL::Held<ZELWindowAdapter> ZELWindowAdapter::CreateWindowForDialog(const Dialog
   const ZEL::StFreezeFocusChainUpdates freeze(window.get(), false);
   Registry::Instance().RegisterAdapter(*window, new ZELWindowAdapter(window.get()));
   const ZEL::Held<ZELWindowAdapter> adapter(Find(window.release()));
-  adapter->Populate(request);
+  DestroyingIfThrows(*adapter, [&] { adapter->Populate(request); });
   return adapter;
 }
 

@@ -25,9 +25,11 @@ struct DialogRequest {
 // ZELWindowAdapter.cpp makes, runs and ends it; ZELWindowAdapterOperations.cpp holds the rest.
 class ZELWindowAdapter final : public DialogRefTarget {
  public:
-  // Makes a hidden dialog. Null on any failure, and when the init procedure destroyed it.
+  // Makes a hidden dialog. Null when the init procedure destroyed it, and on any failure, which
+  // destroys it too.
   static DialogRefTarget* Create(const DialogRequest& request) noexcept;
-  // Makes a dialog, runs it and destroys it. Gives the modal result, or 0 on any failure.
+  // Makes a dialog, runs it and destroys it, whether or not a step fails. Gives the modal result,
+  // or 0 on any failure.
   static int32_t Modal(const DialogRequest& request) noexcept;
 
   // Null for a null window and for one without an adapter.

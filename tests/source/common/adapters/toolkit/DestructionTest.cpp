@@ -7,6 +7,7 @@
 
 namespace {
 
+using testing::Contains;
 using testing::ElementsAre;
 using testing::IsEmpty;
 
@@ -133,6 +134,53 @@ TEST_F(DestructionTest, AnInitProcDestroysItsDialog) {
       conversion_->ModalZELWindow(client_, "", 0, kKIVDialogStyle_Modal, init, nullptr, 0, nullptr),
       0);
   ExpectAllDestroyedInOrder();
+}
+
+// The client gets no reference to destroy such a dialog with, so the library must.
+TEST_F(DestructionTest, ACreationOrModalRunThatThrowsLeavesNoWindow) {
+  const size_t widgets = LiveWidgetCount();
+  KIVDialogRef made = nullptr;
+  const auto expect_gone = [&](const char* path, const Log& destroyed) {
+    EXPECT_FALSE(IsLive(made)) << path;
+    EXPECT_EQ(TakeLog(), destroyed) << path;
+    Settle();
+    EXPECT_EQ(LiveWidgetCount(), widgets) << path;
+  };
+  const Log all = {"dialog destroyed", "3 destroyed", "4 destroyed", "5 destroyed"};
+
+  const ClientProc throwing_init([&](KIVDialogRef dialog) {
+    Fill(made = dialog);
+    throw 1;
+  });
+  EXPECT_EQ(conversion_->CreateZELWindow(client_, "", 0, kKIVDialogStyle_Floating, throwing_init,
+                                         nullptr, 0, nullptr),
+            nullptr);
+  expect_gone("create", all);
+  EXPECT_EQ(conversion_->ModalZELWindow(client_, "", 0, kKIVDialogStyle_Modal, throwing_init,
+                                        nullptr, 0, nullptr),
+            0);
+  expect_gone("modal creation", all);
+
+  // A floating dialog's run ends as it begins. Hiding it validates the focused field, which shows
+  // its value again with the precision set since; that commits the field, and the dialog's notify
+  // procedure throws.
+  Log heard;
+  const ClientProc throwing_notify([&](KIVDialogRef, KIVNotifierRef notifier) {
+    heard.push_back(Describe(notifier));
+    throw 1;
+  });
+  const ClientProc init([&](KIVDialogRef dialog) {
+    LogDestruction(made = dialog);
+    LogDestruction(field_ = Add(dialog, 5, kKIVItemType_TextEdit));
+    items_->SetFloatValue(field_, 1.5f);
+    items_->SetPrecision(field_, 0);
+    dialogs_->SetNotifyProc(dialog, throwing_notify);
+  });
+  EXPECT_EQ(conversion_->ModalZELWindow(client_, "", 0, kKIVDialogStyle_Floating, init, nullptr, 0,
+                                        nullptr),
+            0);
+  EXPECT_THAT(heard, Contains("User Changed 5"));
+  expect_gone("modal run", {"dialog destroyed", "5 destroyed"});
 }
 
 TEST_F(DestructionTest, ADestroyProcDestroysWhatIsAroundIt) {
