@@ -37,7 +37,9 @@ typedef struct KIVItemSuite10 {
   /* Sets what hears the item's notifications, and a container's children's, in place of the
    * dialog; null removes it. A text field's procedure hears only Intermediate Changed: its commit
    * goes to the nearest container with a procedure, or else to the dialog. A slider commits when
-   * the mouse button is released. A list box's procedure and its list's run in either order. */
+   * the mouse button is released, never on its keys. Pressing a check box, radio button or picture
+   * button sends Intermediate Changed to the dialog alone. A list box's procedure and its list's
+   * run in either order. */
   void (*SetNotifyProc)(KIVItemRef item, KIVItemNotifyProc proc);
   /* The notify procedure, or null. */
   KIVItemNotifyProc (*GetNotifyProc)(KIVItemRef item);
@@ -98,7 +100,8 @@ typedef struct KIVItemSuite10 {
   /* Whether the item is enabled. */
   KIVBoolean (*IsEnabled)(KIVItemRef item);
   /* Gives the item the keyboard focus, or takes it away. Showing a window focuses the first item
-   * of its focus order, so call this once it is shown, or use SetFirstFocus. */
+   * of its focus order, so call this once it is shown (from a timer that the init procedure
+   * starts), or use SetFirstFocus. */
   void (*Activate)(KIVItemRef item, KIVBoolean activate);
   /* Whether the item has the focus. Always false on this platform. */
   KIVBoolean (*IsActive)(KIVItemRef item);

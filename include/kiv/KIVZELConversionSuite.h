@@ -32,8 +32,9 @@ typedef struct KIVZELConversionSuite2 {
   ZELWindowRef (*GetZELWindowRef)(KIVDialogRef dialog);
   /* The least deeply nested descendant with that item ID, or null. */
   KIVItemRef (*GetChildItemByID)(ZELItemRef item, int32_t id);
-  /* Gives a toolkit slider or pane an item reference with that ID and user data. Any other item
-   * keeps the reference that it has, if any. */
+  /* Gives a toolkit slider or pane an item reference with that ID and user data. A pane (a tab
+   * is one) becomes an item group that the Dialog suite's CreateNestedItem takes as a parent.
+   * Any other item keeps the reference that it has, if any. */
   KIVItemRef (*CreateAdapterForUnadaptedItem)(ZELItemRef item, int32_t id, void* userData);
 } KIVZELConversionSuite2;
 
