@@ -172,6 +172,33 @@ TEST_F(ContainerTest, AGroupBoxKeepsItsPaneBelowTheTitleAtFullSize) {
   EXPECT_THAT(TakeSeen(), ElementsAre(kZELEvent_Destroy));
 }
 
+// The group moves the focus to the new page's first field; hiding the tab must not move it again.
+TEST_F(ContainerTest, HidingTheSelectedTabFocusesTheFirstFieldOfTheNextPage) {
+  const auto* groups = NEWEST(ZELTabGroupSuite);
+  const auto* tabs = NEWEST(ZELTabSuite);
+  // Made ahead of the group, the field is what showing the window focuses. Moving it onto the
+  // first page within the window keeps the focus there.
+  const ZELTextControlRef focused = NewField(u"f1");
+  const WRZELRect bounds{0, 100, 300, 300};
+  const ZELTabGroupRef group = Read(groups->Create, pane_, &bounds);
+  std::vector<ZELTabRef> tab;
+  std::vector<ZELPaneRef> page;
+  for (int i = 0; i < 2; ++i) {
+    tab.push_back(Read(tabs->Create, group));
+    page.push_back(Read(tabs->UpCast, tab.back()));
+    EXPECT_OK(Show(tab.back()));
+  }
+  NewField(u"g1", kPlain, page[1]);
+  NewField(u"g2", kPlain, page[1]);
+  ShowWindow();
+  ASSERT_EQ(FocusedText(), u"f1");
+  EXPECT_OK(items_->ChangeParent(AsItem(focused), AsItem(page[0])));
+
+  EXPECT_OK(Hide(tab[0]));
+  EXPECT_EQ(Read(groups->GetSelectedTab, group), tab[1]);
+  EXPECT_EQ(FocusedText(), u"g1");
+}
+
 TEST_F(ContainerTest, AScrollingViewIsAFixedAndSilentRectangle) {
   const auto* views = NEWEST(ZELScrollingViewSuite);
   ZELScrollingViewIDConstants1 ids{};

@@ -43,6 +43,9 @@ class ControlSuiteTest : public ToolkitTest {
     return Read(items_->GetNthChild, AsItem(item), index);
   }
 
+  // The text of the item that the window last gave the focus to.
+  std::u16string FocusedText() { return TextOf(Read(windows_->GetCurrentFocusItem, window_)); }
+
   static GtkWidget* Entry(size_t index = 0) { return FindWidget(nullptr, GTK_TYPE_ENTRY, index); }
 
   // Replaces the text of the focused field as a user does.

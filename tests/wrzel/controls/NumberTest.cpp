@@ -38,6 +38,18 @@ TEST_F(NumberTest, AValueIsRoundedThroughItsTextAndTypedUnitsAreConverted) {
   EXPECT_THAT(TakeSeen(), ElementsAre(kZELEvent_Commit));
 }
 
+// The spin edit's pane hides the field and moves the focus on; the spin edit must not move it
+// again.
+TEST_F(NumberTest, HidingTheFocusedSpinEditMovesTheFocusToTheNextField) {
+  const ZELTextControlRef spin_edit = NewSpinEdit(0, 9, 5, kKIVUnits_None);
+  NewField(u"b");
+  NewField(u"c");
+  ShowWindow();
+  ASSERT_EQ(Read(windows_->GetCurrentFocusItem, window_), InnerField(spin_edit));
+  EXPECT_OK(Hide(spin_edit));
+  EXPECT_EQ(FocusedText(), u"b");
+}
+
 TEST_F(NumberTest, EachUnitCodeHasItsOwnText) {
   const std::u16string texts[kKIVUnits_Count] = {
       u"150",  u"150 pt", u"2.08 in",  u"52.92 mm", u"5.29 cm", u"12p6",

@@ -199,9 +199,11 @@ Status Item::SwitchWithValidation(Status (Item::*change)(bool), bool on) {
   const InUse keep(this);
   if (!on && AttemptUserValidation()) return kStatus_ValidationFailed;
   if (IsDestroyed()) return kStatus_Done;
-  const bool focus_must_move = !on && FocusedDescendant();
+  const bool focus_was_inside = !on && FocusedDescendant();
   if (const Status status = (this->*change)(on); status != kStatus_Done) return status;
-  if (focus_must_move && window_) window_->GotoNextFocusItem(true);
+  // The change may have moved the focus on already: a spin edit hides its pane in the same way,
+  // and a tab group gives the focus to the next page when its selected tab goes.
+  if (focus_was_inside && FocusedDescendant()) window_->GotoNextFocusItem(true);
   return kStatus_Done;
 }
 
