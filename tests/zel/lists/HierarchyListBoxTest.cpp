@@ -106,6 +106,19 @@ TEST_F(HierarchyListBoxTest, SeveralRowsStaySelectedTogether) {
   EXPECT_EQ(SelectedTexts(view_), (Texts{"a", "d"}));
 }
 
+TEST_F(HierarchyListBoxTest, ADeletedRowLeavesTheSelectionThatTheCursorReports) {
+  Make({});
+  Click(PointOnRow(view_, "0"));
+  // Control moves the cursor alone.
+  PressKey(GDK_Down, GDK_CONTROL_MASK);
+  Take();
+  box_->DeleteListItem(a_, 0, false);
+  EXPECT_EQ(SelectedTexts(view_), Texts{});
+  EXPECT_EQ(Take(), RowEvents{});
+  PressKey(GDK_Down, GDK_CONTROL_MASK);
+  EXPECT_EQ(Take(), (RowEvents{{kMoved, c_}}));
+}
+
 TEST_F(HierarchyListBoxTest, SomeSelectionsAreRefused) {
   MakeSingle();
   box_->SelectListItem(a_, true);

@@ -117,13 +117,14 @@ void UnixHierarchyListBox::DeleteListItem(void* entry, int32_t, bool) {
   // Clients hear of the new selection only once the records and the store agree again.
   GtkTreeIter iter = RowOf(entry).iter;
   bool has_next = false;
+  std::vector<uint64_t> forgotten;
   {
     const SignalBlock quiet_selection(*selection_changed_);
     const SignalBlock quiet_cursor(*cursor_changed_);
     // GTK leaks what it knows of the children of a row that is removed while expanded.
     if (HasView() && IsHierarchyExpanded(entry))
       gtk_tree_view_collapse_row(View(), PathTo(entry).get());
-    ForgetSubtree(iter);
+    forgotten = ForgetSubtree(iter);
     has_next = gtk_tree_store_remove(store_.get(), &iter);
   }
 
@@ -132,9 +133,12 @@ void UnixHierarchyListBox::DeleteListItem(void* entry, int32_t, bool) {
   } else if (SelectedRowsOf(View()).size() != selected_before) {
     Do_selection_changed();
   }
+  // What is reported now counts the deleted rows as unselected; later reports know nothing of them.
+  for (const uint64_t number : forgotten) reported_selection_.erase(number);
 }
 
-void UnixHierarchyListBox::ForgetSubtree(GtkTreeIter root) {
+std::vector<uint64_t> UnixHierarchyListBox::ForgetSubtree(GtkTreeIter root) {
+  std::vector<uint64_t> forgotten;
   for (std::vector<GtkTreeIter> pending{root}; !pending.empty();) {
     GtkTreeIter iter = pending.back();
     pending.pop_back();
@@ -144,8 +148,10 @@ void UnixHierarchyListBox::ForgetSubtree(GtkTreeIter root) {
       pending.push_back(child);
     }
     const Row* row = by_node_.extract(NodeOf(iter)).mapped();
+    forgotten.push_back(row->number);
     rows_.erase(by_handle_.extract(row).mapped());
   }
+  return forgotten;
 }
 
 void* UnixHierarchyListBox::GetListItem(void* parent, int32_t index) {

@@ -78,8 +78,8 @@ class UnixHierarchyListBox final : public HierarchyListBoxImp, public UnixItem {
   Row& RowOf(const void* entry) const;
   Row& RowOf(const GtkTreeIter& iter) const { return *by_node_.at(NodeOf(iter)); }
   TreePath PathTo(const void* entry) const { return PathOf(store_.get(), RowOf(entry).iter); }
-  // Forgets the row and its descendants, which are still in the store.
-  void ForgetSubtree(GtkTreeIter root);
+  // Forgets the row and its descendants, which are still in the store, and returns their numbers.
+  std::vector<uint64_t> ForgetSubtree(GtkTreeIter root);
 
   void MoveCursorKeepingSelection(GtkTreePath* path);
   void UnselectDisabledRows();
