@@ -73,8 +73,9 @@ void Item::DeleteAllChildren() {
   while (!children_.empty()) {
     const Held<Item> child(children_.front());
     child->Destroy();
-    // A child whose own destroy handler brought us here has not left yet.
-    RemoveChild(child.get());
+    // A child whose own destroy handler brought us here has not left yet. Any other has, and
+    // nothing comes in ahead of the children that are left.
+    if (!children_.empty() && children_.front() == child.get()) children_.erase(children_.begin());
   }
 }
 
