@@ -9,9 +9,27 @@
 
 namespace {
 
-constexpr const char* kPlainTypes[] = {kKIVItemType_TextPushButton, kKIVItemType_TextCheckBox,
-                                       kKIVItemType_TextRadioButton, kKIVItemType_Resize,
-                                       kKIVItemType_Scrollbar};
+constexpr const char* kPlainTypes[] = {kKIVItemType_TextCheckBox, kKIVItemType_TextRadioButton,
+                                       kKIVItemType_Resize, kKIVItemType_Scrollbar};
+
+// Shows whether it is the dialog's default button.
+class WindowlessPushButton : public KIVEdgeItem {
+ public:
+  explicit WindowlessPushButton(const KIVItemRequest& request)
+      : KIVEdgeItem(request, kKIVItemType_TextPushButton) {}
+
+  void SetDefault(bool is_default) override {
+    std::vector<const void*>& shown = Windowless().default_buttons;
+    std::erase(shown, GetAPIRef());
+    if (is_default) shown.push_back(GetAPIRef());
+  }
+
+ private:
+  void Teardown() override {
+    std::erase(Windowless().default_buttons, GetAPIRef());
+    KIVEdgeItem::Teardown();
+  }
+};
 
 // Its clipboard commands act on the whole text.
 class WindowlessTextEdit : public KIVTextEdit {
@@ -71,6 +89,7 @@ KIVItem* NewPlatformItem(std::string_view type, const KIVItemRequest& request) {
   if (type == kKIVItemType_TextEdit) return new WindowlessTextEdit(request);
   if (type == kKIVItemType_PopupMenu) return new WindowlessPopupMenu(request);
   if (type == kKIVItemType_ItemGroup) return new KIVItemGroup(request);
+  if (type == kKIVItemType_TextPushButton) return new WindowlessPushButton(request);
   for (const char* plain : kPlainTypes) {
     if (type == plain) return new KIVEdgeItem(request, plain);
   }

@@ -41,7 +41,8 @@ struct WindowlessPlatform {
   // What the model has asked for.
   std::vector<std::string> alerts;
   int32_t beeps = 0;
-  std::vector<const void*> invalidated;  // the references of dialogs and items
+  std::vector<const void*> invalidated;      // the references of dialogs and items
+  std::vector<const void*> default_buttons;  // the push buttons that show the default ring
 };
 
 WindowlessPlatform& Windowless();
