@@ -106,4 +106,13 @@ TEST_F(ClassicCommonDialogsTest, EachTipGetsItsFullTimeUnlessItIsHidden) {
   ShowTip();
 }
 
+TEST_F(ClassicCommonDialogsTest, ShutDownTakesDownATipWhoseTimeIsNotUp) {
+  ShowTip();
+  dialogs_->SetDestroyProc(TipWindow(), ClientProc([this](KIVDialogRef window) {
+                             log_.push_back(dialogs_->IsVisible(window) ? "showing" : "hidden");
+                           }));
+  Stop();
+  EXPECT_THAT(log_, ElementsAre("hidden"));
+}
+
 }  // namespace

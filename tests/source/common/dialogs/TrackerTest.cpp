@@ -258,6 +258,17 @@ TEST_F(ClassicToolTipTest, OnlyADisabledTipCanBeForced) {
   EXPECT_EQ(force(), "");
 }
 
+TEST_F(ClassicToolTipTest, ATipThatTheClientShowedGoesWhenThePointerLeaves) {
+  WindowlessTracker tracker(&Classic(item_));
+  tracker.Step(kKIVAction_Enter);
+  const KIVPoint where = {7, 8};
+  items_->ShowToolTip(item_, &where);
+  EXPECT_EQ(Tip(), " Save ");
+  tracker.Step(kKIVAction_Leave);
+  EXPECT_EQ(Tip(), "");
+  EXPECT_EQ(TipAfter(500), "");
+}
+
 TEST_F(ClassicToolTipTest, TheTrackerTheWindowAndTheItemMayEachGoFirst) {
   WindowlessTracker(&Classic(item_)).Step(kKIVAction_Enter);
   EXPECT_EQ(TipAfter(500), "");
