@@ -188,6 +188,22 @@ TEST_F(ClassicWindowTest, TogglingHidesAndRestoresOnlyWhatTheHostMay) {
   EXPECT_EQ(Shown(all), "01110");
 }
 
+TEST_F(ClassicWindowTest, TogglingAllButNoCloseSparesBothNoCloseStylesBothWays) {
+  const auto all = {NewDialog(), NewDialog(kKIVDialogStyle_NoCloseFloating),
+                    NewDialog(kKIVDialogStyle_NoCloseSideways)};
+  HostStarts();
+  groups_->ToggleAllFloatingDialogs();
+  EXPECT_EQ(Shown(all), "000");
+  groups_->ToggleAllButNoCloseFloatingDialogs();
+  EXPECT_EQ(Shown(all), "100");
+  groups_->ToggleAllButNoCloseFloatingDialogs();
+  EXPECT_EQ(Shown(all), "000");
+  groups_->ToggleAllFloatingDialogs();
+  EXPECT_EQ(Shown(all), "111");
+  groups_->ToggleAllButNoCloseFloatingDialogs();
+  EXPECT_EQ(Shown(all), "011");
+}
+
 TEST_F(ClassicWindowTest, OnlyTheOutermostHideAllHidesAndItSparesPopups) {
   KIVDialogRef palette = NewDialog();
   KIVDialogRef popup = NewDialog(kKIVDialogStyle_Popup);
@@ -197,6 +213,7 @@ TEST_F(ClassicWindowTest, OnlyTheOutermostHideAllHidesAndItSparesPopups) {
   EXPECT_EQ(Shown({palette, popup, later}), "011");
   EXPECT_TRUE(dialogs_->IsDialogContextHidden(palette));
   groups_->ShowAllFloatingDialogs(true);
+  EXPECT_EQ(Shown({palette}), "0") << "each hide counts";
   groups_->ShowAllFloatingDialogs(true);
   EXPECT_EQ(Shown({palette}), "1");
   EXPECT_FALSE(dialogs_->IsDialogContextHidden(palette));
