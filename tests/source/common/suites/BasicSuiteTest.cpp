@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "kiv/KIVCustomResourceSuite.h"
 #include "kiv/legacy/KIVBasicSuite.h"
 #include "tests/support/HostedTest.h"
 
@@ -85,6 +86,65 @@ TEST_F(BasicSuiteWithoutUnicodeTest, OnlyAStringThatNeedsConvertingFails) {
   EXPECT_EQ(basic->GetIndexStringW(client_, 100, 1, wide, 8), kWRErr_SuiteNotFound);
   EXPECT_EQ(basic->GetIndexStringW(client_, 100, 2, wide, 8), kWRErr_None);
   EXPECT_EQ(FromW(wide), u"");
+}
+
+TEST_F(BasicSuiteTest, OnlyKeyedLiteralsAreLookedUpAndOnlyWithASize) {
+  // A host that takes any text for a key, so that only the suite tells keys from other texts.
+  static const auto new_string = host_.dictionary_suite.NewString;
+  host_.dictionary_suite.NewString = [](WRPlugin* plugin, const char* key,
+                                        VTGlossaString** string) {
+    const std::string text = key;
+    if (text.starts_with("$$$")) return new_string(plugin, key, string);
+    return new_string(plugin, ("$$$/" + text + "=" + text).c_str(), string);
+  };
+  const struct {
+    const char* key;
+    bool sized;
+    bool found;
+    std::string text;
+  } cases[] = {{"$$$/Key=Default", true, true, "Default"},
+               {"$$$/Key=Default", false, false, "untouched"},
+               {"Plain", true, false, "untouched"},
+               {"$$/Key=Default", true, false, "untouched"},
+               {nullptr, true, false, "untouched"}};
+  for (const auto& each : cases) {
+    char buffer[16] = "untouched";
+    uint32_t size = sizeof buffer;
+    EXPECT_EQ(basic_->LookUpGlossa(client_, each.key, buffer, each.sized ? &size : nullptr),
+              each.found)
+        << &each - cases;
+    EXPECT_EQ(buffer, each.text) << &each - cases;
+    EXPECT_EQ(size, each.found ? each.text.size() + 1 : sizeof buffer) << &each - cases;
+  }
+}
+
+TEST_F(BasicSuiteTest, TheLastErrorIsWhatAResourceHandlerLeftAndGoesWhereItIsAskedFor) {
+  client_->entry = [](const char*, const char*, void* data) {
+    auto& message = *static_cast<KIVCustomResourceMessage*>(data);
+    message.error = 77;
+    message.errorData = 3;
+    return WRErr{kWRErr_None};
+  };
+  const auto* resources =
+      Suite<KIVCustomResourceSuite>(kKIVCustomResourceSuite, kKIVCustomResourceSuiteVersion);
+  const KIVCustomResourceInfo info = {"F", 1, 0, nullptr, kKIVResourceOption_Composite};
+  resources->AddCustomResource(client_, "T", &info, nullptr);
+  resources->FindAResource(client_, "T", 1, nullptr, nullptr);
+
+  const struct {
+    bool error, data;
+    std::pair<WRErr, int32_t> read;
+  } cases[] = {{true, true, {77, 3}},
+               {false, true, {-1, 3}},
+               {true, false, {77, -1}},
+               {false, false, {-1, -1}}};
+  for (const auto& each : cases) {
+    std::pair<WRErr, int32_t> read = {-1, -1};
+    EXPECT_EQ(basic_->GetLastKIVError(each.error ? &read.first : nullptr,
+                                      each.data ? &read.second : nullptr),
+              kWRErr_None);
+    EXPECT_EQ(read, each.read) << &each - cases;
+  }
 }
 
 TEST_F(BasicSuiteTest, SettingsIgnoreCodesOutsideTheirRange) {
