@@ -1,4 +1,5 @@
 #include "kiv/legacy/ZELMultiColumnListViewSuite.h"
+#include "wrzel/source/ListViewCallbacks.h"
 #include "wrzel/source/SuiteShell.h"
 #include "zel/source/common/MultiColumnListView.h"
 
@@ -7,34 +8,6 @@ namespace {
 
 using ListView = ZEL::MultiColumnListView;
 using Ref = ZELMultiColumnListViewRef;
-
-class CallbackSortHandler : public ZEL::SortHandler {
- public:
-  explicit CallbackSortHandler(ZELSortProc proc) : proc_(proc) {}
-
-  int32_t Execute(void* list, uint32_t column, uint32_t row_a, uint32_t row_b) override {
-    int32_t order = 0;
-    ZEL::CallClient([&] { order = proc_(static_cast<Ref>(list), column, row_a, row_b); });
-    return order;
-  }
-
- private:
-  ZELSortProc proc_;
-};
-
-class CallbackCustomDrawHandler : public ZEL::TableCustomDrawHandler {
- public:
-  CallbackCustomDrawHandler(Ref list, ZELCustomDrawProc proc) : list_(list), proc_(proc) {}
-
-  void Execute(void* user_data, void* draw_context, uint32_t column, uint32_t row,
-               const NRect& cell) override {
-    ZEL::CallClient([&] { proc_(list_, column, row, draw_context, &cell, user_data); });
-  }
-
- private:
-  Ref list_;
-  ZELCustomDrawProc proc_;
-};
 
 std::wstring CellTextOf(const ListView& list, uint32_t row, uint32_t column) {
   std::wstring text;
