@@ -129,6 +129,24 @@ TEST_F(Destruction, DyingItemDestroysItsWindow) {
   EXPECT_EQ(FindWindow("Test"), nullptr);
 }
 
+TEST_F(Destruction, AnItemsWidgetIsDestroyedOnce) {
+  ZELPushButtonRef button = NewButton(pane_, u"Go");
+  GtkWidget* widget = FindButton(ShowWindow(), "Go");
+  g_object_ref(widget);
+  int destroyed_again = 0;
+  // Inside the click, the item's storage outlives its widget until the handler returns. GTK drops
+  // the widget's handlers as it destroys it, so only one connected afterwards hears it again.
+  On(button, kZELEvent_Commit, [&](auto) {
+    EXPECT_OK(buttons_->Destroy(button));
+    const auto count = +[](int* count) { ++*count; };
+    g_signal_connect_swapped(widget, "destroy", G_CALLBACK(count), &destroyed_again);
+  });
+  gtk_button_clicked(GTK_BUTTON(widget));
+  Settle();
+  EXPECT_EQ(destroyed_again, 0);
+  g_object_unref(widget);
+}
+
 TEST_F(Destruction, WindowOutlivesItsMainPane) {
   NewButton(pane_, u"Old");
   EXPECT_OK(panes_->Destroy(pane_));

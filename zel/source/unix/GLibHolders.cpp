@@ -4,12 +4,21 @@
 
 namespace ZEL {
 
-void DestroyAndUnref(GtkWidget* widget) {
-  gtk_widget_destroy(widget);
-  g_object_unref(widget);
+OwnedWidget& OwnedWidget::operator=(OwnedWidget&& other) noexcept {
+  if (this == &other) return *this;
+  Destroy();
+  widget_ = std::move(other.widget_);
+  destroyed_ = other.destroyed_;
+  return *this;
 }
 
-OwnedWidget OwnWidget(GtkWidget* widget) { return OwnedWidget(Retain(widget).release()); }
+void OwnedWidget::Destroy() {
+  if (!widget_ || destroyed_) return;
+  destroyed_ = true;
+  gtk_widget_destroy(widget_.get());
+}
+
+OwnedWidget OwnWidget(GtkWidget* widget) { return OwnedWidget(widget); }
 
 MainLoopSource::MainLoopSource(GSource* source, Callback callback) : source_(source) {
   g_source_set_callback(

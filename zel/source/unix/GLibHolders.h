@@ -35,8 +35,26 @@ ObjectRef<T> Retain(T* object) {
 }
 
 // A widget that is destroyed with its holder, and stays valid until then whoever destroys it first.
-void DestroyAndUnref(GtkWidget* widget);
-using OwnedWidget = CPointer<GtkWidget, DestroyAndUnref>;
+class OwnedWidget {
+ public:
+  OwnedWidget() = default;
+  // Takes a reference of its own (the floating one, if there is one).
+  explicit OwnedWidget(GtkWidget* widget) : widget_(Retain(widget)) {}
+  OwnedWidget(OwnedWidget&& other) noexcept = default;
+  OwnedWidget& operator=(OwnedWidget&& other) noexcept;
+  ~OwnedWidget() { Destroy(); }
+
+  GtkWidget* get() const { return widget_.get(); }
+  explicit operator bool() const { return bool(widget_); }
+
+  // Destroys the widget now, and only once: destroying it again would make GTK go through all its
+  // disposal a second time. The holder keeps it valid until the holder goes.
+  void Destroy();
+
+ private:
+  ObjectRef<GtkWidget> widget_;
+  bool destroyed_ = false;
+};
 OwnedWidget OwnWidget(GtkWidget* widget);
 
 // A pointer to a GObject that reads null once the object is destroyed.

@@ -79,7 +79,7 @@ void UnixItem::Teardown() {
   Trellis::CatchAndDrop([this] { Release(); });
   RemoveObjectData();
   EvacuateItemsSendingDestroyEvent(Control());
-  gtk_widget_destroy(Control());
+  widget_.Destroy();
   parent_ = nullptr;
 }
 
