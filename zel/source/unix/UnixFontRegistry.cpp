@@ -25,7 +25,12 @@ void FontRegistry::FindFontRefFromAttributes(const std::vector<ID>& attributes, 
 
 void ApplyFont(GtkWidget* widget, FontRef font) {
   if (!widget) return;
-  gtk_widget_modify_font(widget, UnixFontRegistry::Instance()->GetPlatformFontFromFontRef(font));
+  PangoFontDescription* wanted = UnixFontRegistry::Instance()->GetPlatformFontFromFontRef(font);
+  // Each setting makes GTK work out the widget's style anew, and most widgets are handed the font
+  // they already have more than once while they are made.
+  const PangoFontDescription* current = gtk_widget_get_modifier_style(widget)->font_desc;
+  if (current && pango_font_description_equal(current, wanted)) return;
+  gtk_widget_modify_font(widget, wanted);
 }
 
 UnixFontRegistry* UnixFontRegistry::Instance() {

@@ -54,7 +54,8 @@ class UnixFontRegistry {
       descriptions_;
 };
 
-// Applies a font to one widget, not to its children. Null is ignored.
+// Applies a font to one widget, not to its children; nothing when the widget has that font already.
+// Null is ignored.
 void ApplyFont(GtkWidget* widget, FontRef font);
 
 }  // namespace ZEL

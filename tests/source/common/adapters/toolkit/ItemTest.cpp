@@ -201,6 +201,19 @@ TEST_F(ItemTest, AFontReachesTheWidgetButOnlyStaticTextAnswersForColours) {
   EXPECT_EQ(items_->GetForeColor(Add(dialog_, 5, kKIVItemType_Slider)), kKIVColor_Default);
 }
 
+TEST_F(ItemTest, AFontThatTheWidgetHasAlreadyLeavesItsStyle) {
+  const KIVItemRef edit = Add(dialog_, 3, kKIVItemType_TextEdit, "Text");
+  Open(dialog_);
+  int restyled = 0;
+  const auto count = +[](int* count) { ++*count; };
+  g_signal_connect_swapped(WidgetOf(edit), "style-set", G_CALLBACK(count), &restyled);
+  items_->SetText(edit, "Other");
+  items_->SetFont(edit, items_->GetFont(edit));
+  EXPECT_EQ(restyled, 0);
+  items_->SetFont(edit, kKIVFont_LargeBold);
+  EXPECT_EQ(restyled, 1);
+}
+
 TEST_F(ItemTest, TheScriptFontIsTheHostsAndNeedsItsWindow) {
   static PangoFontDescription* const host_font = pango_font_description_from_string("Serif 23");
   host_.unicode_suite.GetFontForScript =
