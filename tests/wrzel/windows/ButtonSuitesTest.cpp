@@ -40,6 +40,33 @@ TEST_F(Buttons, FontSurvivesANewLabel) {
   EXPECT_EQ(pango_font_description_get_weight(label->style->font_desc), PANGO_WEIGHT_BOLD);
 }
 
+TEST_F(Buttons, ANewTextGoesOnTheLabelThatTheButtonHas) {
+  constexpr int32_t kBold = 1;
+  const auto is_bold = [](GtkWidget* label) {
+    return pango_font_description_get_weight(label->style->font_desc) == PANGO_WEIGHT_BOLD;
+  };
+  ZELPushButtonRef button = NewButton(pane_, u"Plain");
+  EXPECT_OK(objects_->SetFont(AsObject(button), kBold));
+  GtkWidget* widget = FindButton(ShowWindow(), "Plain");
+  // Held, so that a new label could not take the old one's address.
+  GtkWidget* label = GTK_WIDGET(g_object_ref(gtk_bin_get_child(GTK_BIN(widget))));
+  EXPECT_OK(SetText(button, u"&Bold"));
+  EXPECT_EQ(gtk_bin_get_child(GTK_BIN(widget)), label);
+  g_object_unref(label);
+  EXPECT_STREQ(gtk_label_get_text(GTK_LABEL(label)), "Bold");
+  EXPECT_STREQ(gtk_button_get_label(GTK_BUTTON(widget)), "_Bold");
+  EXPECT_TRUE(is_bold(label));
+  // Only the label draws text; a font on the button would just give it a style of its own.
+  EXPECT_EQ(gtk_widget_get_modifier_style(widget)->font_desc, nullptr);
+
+  // Another child in the label's place gives way to a new label, which gets the font.
+  gtk_container_remove(GTK_CONTAINER(widget), label);
+  gtk_container_add(GTK_CONTAINER(widget), gtk_image_new());
+  EXPECT_OK(SetText(button, u"Again"));
+  ASSERT_NE(FindLabel(widget, "Again"), nullptr);
+  EXPECT_TRUE(is_bold(FindLabel(widget, "Again")));
+}
+
 TEST_F(Buttons, CheckBoxStatesAndEvents) {
   const auto* boxes = NEWEST(ZELCheckBoxSuite);
   const auto* older = Suite<ZELCheckBoxSuite2>(kZELCheckBoxSuite, 2);

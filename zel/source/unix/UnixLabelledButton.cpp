@@ -3,6 +3,7 @@
 #include <gdk/gdkkeysyms.h>
 
 #include "zel/source/unix/AutoUTF8String.h"
+#include "zel/source/unix/UnixFontRegistry.h"
 #include "zel/source/unix/UnixUtilities.h"
 
 namespace ZEL {
@@ -21,13 +22,13 @@ void UnixLabelledButton::ReportPresses() {
 }
 
 void UnixLabelledButton::SetText(const ID&, const std::wstring& text) {
-  GtkButton* button = GTK_BUTTON(Control());
-  // Without a label, GTK does not make a label widget anew just for this setting.
-  if (!gtk_button_get_use_underline(button)) gtk_button_set_label(button, nullptr);
-  gtk_button_set_use_underline(button, true);
-  gtk_button_set_label(button, KIVUnixGetMnemonic(AutoUTF8String(text).c_str()).c_str());
-  // GTK has made a new label widget.
-  SetFont(font_);
+  const std::string label = KIVUnixGetMnemonic(AutoUTF8String(text).c_str());
+  if (GtkLabel* own = OwnLabel()) {
+    RecordLabel(label);
+    gtk_label_set_text_with_mnemonic(own, label.c_str());
+  } else {
+    RebuildLabel(label);
+  }
 }
 
 void UnixLabelledButton::GetText(const ID&, std::wstring& text) const {
@@ -36,7 +37,38 @@ void UnixLabelledButton::GetText(const ID&, std::wstring& text) const {
 
 void UnixLabelledButton::SetFont(FontRef font) {
   font_ = font;
-  UnixItem::SetFont(font);
+  // A GtkButton draws no text of its own, and a font on it would only give it a style of its own.
+  ApplyFont(gtk_bin_get_child(GTK_BIN(Control())), font);
+}
+
+GtkLabel* UnixLabelledButton::OwnLabel() const {
+  GtkButton* button = GTK_BUTTON(Control());
+  GtkWidget* child = gtk_bin_get_child(GTK_BIN(button));
+  // The label that GTK made from the button's text shows that text, including its mnemonic marks.
+  const bool own =
+      GTK_IS_LABEL(child) && !gtk_button_get_image(button) &&
+      g_strcmp0(gtk_label_get_label(GTK_LABEL(child)), gtk_button_get_label(button)) == 0;
+  return own ? GTK_LABEL(child) : nullptr;
+}
+
+void UnixLabelledButton::RecordLabel(const std::string& label) {
+  // What GTK's own setter records, without its replacing the label widget, which costs GTK much
+  // more than the text does. A label that GTK makes later from this record reads the same.
+  GtkButton* button = GTK_BUTTON(Control());
+  g_free(button->label_text);
+  button->label_text = g_strdup(label.c_str());
+  button->use_underline = true;
+  g_object_notify(G_OBJECT(button), "label");
+}
+
+void UnixLabelledButton::RebuildLabel(const std::string& label) {
+  GtkButton* button = GTK_BUTTON(Control());
+  // Without a label, GTK does not make a label widget anew just for this setting.
+  if (!gtk_button_get_use_underline(button)) gtk_button_set_label(button, nullptr);
+  gtk_button_set_use_underline(button, true);
+  gtk_button_set_label(button, label.c_str());
+  // GTK has made a new label widget.
+  SetFont(font_);
 }
 
 UnixLabelledButton::Arrow UnixLabelledButton::ArrowOf(const GdkEventKey& key) {

@@ -12,6 +12,7 @@ class UnixLabelledButton : public UnixItem {
   // Converts mnemonic marks, so "&OK" reads back as "_OK". The ID is not examined.
   void SetText(const ID& id, const std::wstring& text) override;
   void GetText(const ID& id, std::wstring& text) const override;
+  // Reaches the label alone.
   void SetFont(FontRef font) override;
 
  protected:
@@ -28,6 +29,13 @@ class UnixLabelledButton : public UnixItem {
   static Arrow ArrowOf(const GdkEventKey& key);
 
  private:
+  // The label widget that GTK made for the button's text; null when another child has its place.
+  GtkLabel* OwnLabel() const;
+  // Gives the button the text in mnemonic form, keeping its label widget.
+  void RecordLabel(const std::string& label);
+  // Has GTK make a new label widget for the text, and gives it the font.
+  void RebuildLabel(const std::string& label);
+
   FontRef font_ = kFont_Default;
 };
 
