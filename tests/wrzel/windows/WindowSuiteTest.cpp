@@ -129,6 +129,19 @@ TEST_F(WindowSuite, FirstPlacementCentresWithoutAnApplicationWindow) {
   EXPECT_EQ(Width(Place(window_, {50, 50, 50, 10})), 1);
 }
 
+TEST_F(WindowSuite, ACentredWindowWaitsForItsShowingToBeRealizedAndComesUpCentred) {
+  EXPECT_EQ(Place(window_, {10, 20, 210, 120}), (WRZELRect{540, 462, 740, 562}));
+  GtkWidget* widget = FindWindow("Test");
+  EXPECT_FALSE(gtk_widget_get_realized(widget));
+  ShowWindow();
+  const auto frame_is_centred = [&] {
+    GdkRectangle frame{};
+    gdk_window_get_frame_extents(gtk_widget_get_window(widget), &frame);
+    return frame.x == 540 && frame.y == 462;
+  };
+  EXPECT_TRUE(WaitUntil(frame_is_centred));
+}
+
 TEST_F(WindowSuite, WithAnApplicationWindowOnlyAnOffScreenPlacementCentres) {
   NewApplicationWindow();
   EXPECT_EQ(Place(window_, {10, 20, 210, 120}), (WRZELRect{10, 20, 210, 120}));

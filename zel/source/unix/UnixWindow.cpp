@@ -229,7 +229,6 @@ void UnixWindow::ReportSizeToHost() {
 }
 
 void UnixWindow::CenterIfOutOfPlace(const NPoint& position) {
-  gtk_widget_realize(GetWindowRef());
   GdkScreen* screen = gtk_window_get_screen(Toplevel());
   const int spare_width = gdk_screen_get_width(screen) - Width(bounds_);
   const int spare_height = gdk_screen_get_height(screen) - Height(bounds_);
