@@ -132,10 +132,14 @@ int CountWakeUpsWithADialogOpen() {
   return wake_ups;
 }
 
-const Ratio kAgainstGtk("Dialog of 200 items / plain GTK", 1.5, Timed(OpenAndDestroyDialog, kItems),
-                        Timed(OpenAndDestroyPlainWindow, kItems));
+// A round takes a fraction of a second, so many rounds are cheap and keep a passing load from
+// deciding the verdict.
+constexpr int kRatioRounds = 25;
+
+const Ratio kAgainstGtk("Dialog of 200 items / plain GTK", 1.3, Timed(OpenAndDestroyDialog, kItems),
+                        Timed(OpenAndDestroyPlainWindow, kItems), kRatioRounds);
 const Ratio kScaling("Dialog of 800 items / of 200", 5, Timed(OpenAndDestroyDialog, 4 * kItems),
-                     Timed(OpenAndDestroyDialog, kItems));
+                     Timed(OpenAndDestroyDialog, kItems), kRatioRounds);
 
 const Amount kMemory("Dialog rounds, 1000: kB grown beyond plain GTK", kMegabyte / 1024, [] {
   // Memory that the benchmarks before this one leave behind is given back meanwhile, and would

@@ -10,9 +10,8 @@
 namespace Bench {
 namespace {
 
-// The two sides take turns, and the best round of each counts: noise only ever adds time.
-constexpr int kRounds = 5;
-
+// The two sides take turns, each going first in every other round, and the best round of each
+// counts: noise only ever adds time.
 struct Comparison {
   std::string SubjectName() const { return name + " [subject]"; }
   std::string BaselineName() const { return name + " [baseline]"; }
@@ -21,6 +20,7 @@ struct Comparison {
   double limit;
   Work subject;
   Work baseline;
+  int rounds;
 };
 
 std::vector<Comparison>& Comparisons() {
@@ -95,19 +95,47 @@ Amount::Amount(std::string name, int64_t limit, std::function<int64_t()> measure
   Counts().push_back({std::move(name), limit, std::move(measure), std::nullopt});
 }
 
-Ratio::Ratio(std::string name, double limit, Work subject, Work baseline) {
-  Comparisons().push_back({std::move(name), limit, std::move(subject), std::move(baseline)});
+Ratio::Ratio(std::string name, double limit, Work subject, Work baseline, int rounds) {
+  Comparisons().push_back(
+      {std::move(name), limit, std::move(subject), std::move(baseline), rounds});
 }
 
-bool RunRatios() {
+namespace {
+
+int MostRounds() {
+  int most = 0;
+  for (const Comparison& comparison : Comparisons()) most = std::max(most, comparison.rounds);
+  return most;
+}
+
+// The comparisons that still want a round, with the side that goes first changing each round. The
+// counts come in the first round only.
+void RegisterRound(int round) {
   for (const Comparison& comparison : Comparisons()) {
-    Register(comparison.SubjectName(), comparison.subject);
-    Register(comparison.BaselineName(), comparison.baseline);
+    if (round >= comparison.rounds) continue;
+    const auto register_side = [&](bool subject) {
+      Register(subject ? comparison.SubjectName() : comparison.BaselineName(),
+               subject ? comparison.subject : comparison.baseline);
+    };
+    const bool subject_first = round % 2 == 0;
+    register_side(subject_first);
+    register_side(!subject_first);
   }
-  for (Count& count : Counts()) Register(count);
+  if (round == 0) {
+    for (Count& count : Counts()) Register(count);
+  }
+}
+
+}  // namespace
+
+bool RunRatios() {
   BestTimes best;
-  for (int round = 0; round < kRounds; ++round) {
-    if (benchmark::RunSpecifiedBenchmarks(&best) == 0) return false;
+  for (int round = 0; round < std::max(MostRounds(), 1); ++round) {
+    RegisterRound(round);
+    const bool ran = benchmark::RunSpecifiedBenchmarks(&best) > 0;
+    benchmark::ClearRegisteredBenchmarks();
+    // Nothing matching the filter in the first round means nothing at all.
+    if (!ran && round == 0) return false;
   }
 
   bool all_met = true;

@@ -17,8 +17,11 @@ using Work = std::function<void(benchmark::State&)>;
 //   const Bench::Ratio kFill("Fill a table / plain GTK", 1.3, FillTable, FillPlainStore);
 class Ratio {
  public:
-  // `subject` may take at most `limit` times as long as `baseline`.
-  Ratio(std::string name, double limit, Work subject, Work baseline);
+  // `subject` may take at most `limit` times as long as `baseline`. Each side's best of `rounds`
+  // counts; quick work can afford more of them, and is the more at the mercy of a passing load.
+  Ratio(std::string name, double limit, Work subject, Work baseline, int rounds = kDefaultRounds);
+
+  static constexpr int kDefaultRounds = 5;
 };
 
 // A static object of this class adds something that is counted instead of timed, and only once.
