@@ -3,6 +3,7 @@
 #include "bench/Ratio.h"
 #include "bench/Session.h"
 #include "tests/support/PrivateDisplay.h"
+#include "tests/support/entry/Library.h"
 
 int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
@@ -10,7 +11,7 @@ int main(int argc, char** argv) {
 
   PrivateDisplay::ForGtk();
   KIVHost::Host host;
-  WRPlugin& kiv = host.Load(KIV_LIBRARY);
+  WRPlugin& kiv = AddLibrary(host);
   if (host.Startup(kiv) != kWRErr_None) return EXIT_FAILURE;
   const bool all_met = Bench::RunRatios();
   host.Shutdown(kiv);

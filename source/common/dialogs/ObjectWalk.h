@@ -2,14 +2,21 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <ranges>
+#include <type_traits>
 #include <vector>
 
 #include "zel/source/common/Lifetime.h"
 
+// What a list of pointers points at. A list may be any sequence with random access.
+template <class Objects>
+using ObjectOf = std::remove_pointer_t<std::ranges::range_value_t<Objects>>;
+
 // Visits objects in order while the visits call clients, who may destroy any of them or change the
 // list they came from. One that is destroyed before its turn is skipped.
-template <class T, class Visit>
-void ForEachSurvivor(const std::vector<T*>& objects, Visit&& visit) {
+template <class Objects, class Visit>
+void ForEachSurvivor(const Objects& objects, Visit&& visit) {
+  using T = ObjectOf<Objects>;
   const std::vector<ZEL::Held<T>> held(objects.begin(), objects.end());
   for (const ZEL::Held<T>& object : held) {
     if (!object->IsDestroyed()) visit(*object);
@@ -25,16 +32,16 @@ std::vector<T*> Survivors(std::vector<ZEL::Weak<T>>& list) {
   return objects;
 }
 
-// -1 when the object is not listed.
-template <class T>
-int32_t IndexIn(const std::vector<T*>& objects, const T* object) {
+// -1 when the object is not listed. It may be given as one of a derived kind.
+template <class Objects>
+int32_t IndexIn(const Objects& objects, const ObjectOf<Objects>* object) {
   const auto found = std::ranges::find(objects, object);
   return found == objects.end() ? -1 : static_cast<int32_t>(found - objects.begin());
 }
 
 // Null for an index outside the list.
-template <class T>
-T* ObjectAt(const std::vector<T*>& objects, int32_t index) {
+template <class Objects>
+ObjectOf<Objects>* ObjectAt(const Objects& objects, int32_t index) {
   return index >= 0 && index < std::ssize(objects) ? objects[index] : nullptr;
 }
 

@@ -160,7 +160,7 @@ KIVListEntry* KIVHierarchyList::UnlinkOrRemoveEntry(int32_t index, bool remove) 
 }
 
 void KIVHierarchyList::RemoveEntry(KIVListEntry* entry) {
-  const int32_t index = IndexIn<KIVRow>(rows_, entry);
+  const int32_t index = IndexIn(rows_, entry);
   if (index < 0) return;
   Detach(index);
   EntriesChanged();
@@ -196,7 +196,7 @@ void KIVHierarchyList::FreeListAndItems() {
 }
 
 bool KIVHierarchyList::IsEntryInList(const KIVListEntry* entry) const {
-  return IndexIn<KIVRow>(rows_, entry) >= 0;
+  return IndexIn(rows_, entry) >= 0;
 }
 
 bool KIVHierarchyList::IsEntryInListRecursive(const KIVListEntry* entry) const {

@@ -47,7 +47,9 @@ class KIVHierarchyList : public KIVRowListOf<KIVListEntry> {
   KIVListEntry* UnlinkEntry(int32_t index) { return UnlinkOrRemoveEntry(index, false); }
   // Takes the entry out and tells it nothing.
   void RemoveEntry(KIVListEntry* entry);
-  void LetGoOf(KIVRow& entry) override { RemoveEntry(Typed(&entry)); }
+  void LetGoOf(KIVRow& entry) override {
+    if (!IsBeingFreed(entry)) RemoveEntry(Typed(&entry));
+  }
   void SwapEntries(int32_t first, int32_t second);
   void FreeListAndItems() override;
   bool IsEntryInList(const KIVListEntry* entry) const;

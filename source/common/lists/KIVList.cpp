@@ -42,7 +42,7 @@ KIVEntry* KIVList::InsertEntry(int32_t index) {
 void KIVList::LetGoOf(KIVRow& entry) {
   RemoveEntry(Typed(&entry));
   // The platform need not be able to remove entries.
-  const int32_t index = entry.GetIndex();
+  const int32_t index = IsBeingFreed(entry) ? -1 : entry.GetIndex();
   if (index < 0) return;
   TakeOut(index);
   EntriesChanged();

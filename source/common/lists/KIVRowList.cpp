@@ -12,6 +12,7 @@
 #include "source/common/lists/KIVList.h"
 #include "source/common/lists/ListArithmetic.h"
 #include "source/kivresource/KIVCustomResourceList.h"
+#include "util/ScopedValue.h"
 
 using KIVSpace::CallbackTarget;
 using Trellis::ReferenceFromAPIRef;
@@ -93,7 +94,12 @@ bool KIVRowList::FindListResource(WRPlugin* plugin, int32_t id, const char* name
 
 void KIVRowList::FreeListAndItems() {
   const ZEL::InUse keep(this);
-  DestroyFromFront(rows_);
+  while (!rows_.empty()) {
+    KIVRow* const first = rows_.front();
+    rows_.pop_front();
+    const Util::ScopedValue freeing(being_freed_, first);
+    first->Destroy();
+  }
   cursor_ = 0;
   active_ = {};
 }

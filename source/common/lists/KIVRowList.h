@@ -1,5 +1,6 @@
 #pragma once
 
+#include <deque>
 #include <vector>
 
 #include "source/common/drawing/KIVImage.h"
@@ -56,11 +57,11 @@ class KIVRowList : public Trellis::Verifiable, public ZEL::Destroyable {
   // Empties the list and has the resource's handler fill it. False without one, or when it fails.
   bool FindListResource(WRPlugin* plugin, int32_t id, const char* name);
   virtual bool BuildListFromMenu(WRPlugin* plugin, int32_t id, const char* name) = 0;
-  // Destroys the entries, from the front.
+  // Destroys the entries, from the front. Each is off the list before its destroy procedure runs.
   virtual void FreeListAndItems();
 
-  // The entries of this list alone.
-  const std::vector<KIVRow*>& Rows() const { return rows_; }
+  // The entries of this list alone. A deque, so that emptying from the front takes linear time.
+  const std::deque<KIVRow*>& Rows() const { return rows_; }
   int32_t NumberOfEntries() const { return static_cast<int32_t>(rows_.size()); }
   KIVRow* IndexEntry(int32_t index) const;
   int32_t NumberOfSelectedEntries() const;
@@ -173,6 +174,9 @@ class KIVRowList : public Trellis::Verifiable, public ZEL::Destroyable {
   bool Adopt(KIVRow& entry, int32_t index);
   // Leaves the entry alive. The index must be good.
   void TakeOut(int32_t index);
+  // Whether the entry is the one that FreeListAndItems has taken out and is destroying, which
+  // therefore need not be looked for.
+  bool IsBeingFreed(const KIVRow& entry) const { return &entry == being_freed_; }
   // Redraws the item and adjusts the scroll bar.
   void EntriesChanged();
   void InvalidateItem();
@@ -201,7 +205,7 @@ class KIVRowList : public Trellis::Verifiable, public ZEL::Destroyable {
   virtual KIVRow* ClickBesideEntries(KIVTracker& tracker, KIVRow* was_active) = 0;
 
   KIVSpace::RowListRefTarget* adapter_ = nullptr;  // null once the list is destroyed
-  std::vector<KIVRow*> rows_;
+  std::deque<KIVRow*> rows_;
   int32_t menu_id_ = 0;
   EntryProcs procs_;
   int32_t entry_width_ = 0;
@@ -217,6 +221,7 @@ class KIVRowList : public Trellis::Verifiable, public ZEL::Destroyable {
   const ZEL::Weak<KIVItem> item_;
   ZEL::Weak<KIVItem> scrollbar_;
   int32_t cursor_ = 0;
+  const KIVRow* being_freed_ = nullptr;
   ZEL::Weak<KIVRow> active_;
   KIVPooledString menu_name_;
   void* user_data_ = nullptr;
