@@ -127,8 +127,12 @@ std::vector<KIVHierarchyList*> KIVHierarchyList::ChildLists() const {
 
 // Entries
 
+// A new entry is in no level yet, so it need not be looked for in one.
 KIVListEntry* KIVHierarchyList::InsertEntry(int32_t index) {
-  return IsBeingDestroyed() ? nullptr : InsertEntry(new KIVListEntry(*this), index);
+  if (IsBeingDestroyed()) return nullptr;
+  const ZEL::InUse keep(this);
+  const ZEL::Held<KIVListEntry> entry = new KIVListEntry(*this);
+  return Place(*entry, index);
 }
 
 KIVListEntry* KIVHierarchyList::InsertEntry(KIVListEntry* entry, int32_t index) {
@@ -139,10 +143,14 @@ KIVListEntry* KIVHierarchyList::InsertEntry(KIVListEntry* entry, int32_t index) 
   const ZEL::InUse keep_entry(entry);
   if (KIVHierarchyList* old_level = entry->GetUnvalidatedListPointer())
     old_level->RemoveEntry(entry);
-  entry->SetList(this);
+  return Place(*entry, index);
+}
+
+KIVListEntry* KIVHierarchyList::Place(KIVListEntry& entry, int32_t index) {
+  entry.SetList(this);
   // Before the scroll bar is adjusted, which measures a level with child levels differently.
-  if (entry->GetChildList()) SetHasChildLists(true);
-  return Adopt(*entry, index) ? entry : nullptr;
+  if (entry.GetChildList()) SetHasChildLists(true);
+  return Adopt(entry, index) ? &entry : nullptr;
 }
 
 KIVListEntry* KIVHierarchyList::UnlinkOrRemoveEntry(int32_t index, bool remove) {

@@ -205,6 +205,8 @@ class KIVHierarchyList : public KIVRowListOf<KIVListEntry> {
   void SetOnEveryLevel(Setter set, const Value& value);
   std::vector<KIVHierarchyList*> ChildLists() const;
   void SetHasChildLists(bool has);
+  // Puts in an entry that no level holds.
+  KIVListEntry* Place(KIVListEntry& entry, int32_t index);
   KIVListEntry* UnlinkOrRemoveEntry(int32_t index, bool remove);
   // Takes an entry out, and off the start path and the anchor.
   void Detach(int32_t index);
