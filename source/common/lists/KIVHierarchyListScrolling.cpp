@@ -43,8 +43,10 @@ KIVListEntry& RowAtOrAbove(int32_t top, KIVListEntry& from) {
   return *row;
 }
 
+// Edges included: a row whose top is the view's top shows whole.
 bool IsWhollyInside(const NRect& row, const NRect& view) {
-  return Meet(row, view) && row.top > view.top && row.bottom < view.bottom;
+  return Meet(row, view) && row.top != view.bottom && row.top >= view.top &&
+         row.bottom <= view.bottom;
 }
 
 bool IsAbove(const NRect& row, const NRect& view) { return row.bottom <= view.top; }

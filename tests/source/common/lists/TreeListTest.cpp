@@ -165,6 +165,25 @@ TEST_F(TreeListTest, TheScrollBarSnapsToTheNextRow) {
   EXPECT_EQ(Top("4"), 0);
 }
 
+TEST_F(TreeListTest, TheFirstRowInViewIsBroughtIntoViewWithoutScrolling) {
+  SizeView(80, 70);
+  Build("0 1 2 3 4 5 6 7 8 9");
+  const std::pair<const char*, std::function<void()>> ways[] = {
+      {"made visible", [&] { entries_->MakeInBounds(E("3")); }},
+      {"key up", [&] { Key(kKIVKey_Up); }},
+      {"typed", [&] { Type("3"); }},
+  };
+  for (const auto& [way, bring_in] : ways) {
+    ScrollTo(60);
+    ASSERT_EQ(Top("3"), 0);
+    ClickOn("4");
+    Wait(500);
+    bring_in();
+    EXPECT_EQ(Model().GetStartIndex(), 3) << way;
+    EXPECT_EQ(Scrollbar().GetIntValue(), 60) << way;
+  }
+}
+
 TEST_F(TreeListTest, TheViewStartsAtAnyRowOfAnyLevel) {
   SizeView(80, 40);
   Build("A ( a b ) B ( x y ) H ( c d ) e f");
