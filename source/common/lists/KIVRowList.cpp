@@ -291,13 +291,18 @@ KIVColor KIVRowList::GetBackgroundColor() const {
 
 KIVItem* KIVRowList::GetScrollbar() { return Root().scrollbar_.get(); }
 
+// The scroll bar reaches the list only once its range fits the list, so that what it reports while
+// the range is set does not move the view.
 void KIVRowList::SetScrollbar(KIVItem& scrollbar) {
+  const ZEL::InUse keep(this);
+  const ZEL::InUse keep_scrollbar(scrollbar);
   DisconnectScrollbar();
   scrollbar_ = &scrollbar;
+  AdjustScrollbar();
+  if (scrollbar_.get() != &scrollbar) return;
   scrollbar.SetUserData(this);
   scrollbar.SetNotifyProc(NotifyScrollbar);
   scrollbar.SetDestroyProc(DestroyScrollbar);
-  AdjustScrollbar();
 }
 
 void KIVRowList::DisconnectScrollbar() {

@@ -184,6 +184,36 @@ TEST_F(TreeListTest, TheFirstRowInViewIsBroughtIntoViewWithoutScrolling) {
   }
 }
 
+// Like a platform's scroll bar, it reports every change of its value.
+class ReportingScrollbar : public KIVEdgeItem {
+ public:
+  explicit ReportingScrollbar(const KIVItemRequest& request)
+      : KIVEdgeItem(request, kKIVItemType_Scrollbar) {}
+  void SetIntValue(int32_t value) override {
+    KIVEdgeItem::SetIntValue(value);
+    SendNotify(kKIVNotifier_IntermediateChanged);
+  }
+};
+
+TEST_F(TreeListTest, AScrollBarReachesTheListOnlyOnceItsRangeIsSet) {
+  SizeView(80, 70);
+  Build("0 1 2 3 4 5 6 7 8 9");
+  KIVDialog& dialog = *Inner().GetDialog();
+  auto* const scrollbar = new ReportingScrollbar({dialog, 99, {0, 0, 16, 70}});
+  dialog.GetItemList().Append(scrollbar);
+  scrollbar->SetMaxIntValue(140);
+  scrollbar->SetIntValue(45);
+  LogNotifications(scrollbar->GetAPIRef());
+  const int32_t start = Model().GetStartIndex();
+
+  Model().SetScrollbar(*scrollbar);
+  EXPECT_THAT(TakeLog(), testing::Contains("99: Intermediate Changed"));
+  EXPECT_EQ(Model().GetStartIndex(), start) << "the value is followed from the next scroll on";
+  scrollbar->SetIntValue(45);
+  EXPECT_EQ(Model().GetStartIndex(), 3);
+  EXPECT_EQ(scrollbar->GetIntValue(), 60);
+}
+
 TEST_F(TreeListTest, TheViewStartsAtAnyRowOfAnyLevel) {
   SizeView(80, 40);
   Build("A ( a b ) B ( x y ) H ( c d ) e f");
