@@ -185,7 +185,7 @@ class KIVHierarchyList : public KIVRowListOf<KIVListEntry> {
   // Redrawing. Between Start and Stop, changes neither redraw nor adjust the scroll bar.
   void StartMultipleItemInvalidate() { batching_ = true; }
   void StopMultipleItemInvalidate();
-  void Invalidate();
+  void Invalidate() override;
   void InvalidateEntry(KIVRow& entry) override;
   void InvalidateFromEntry(KIVListEntry& entry);
 

@@ -128,7 +128,7 @@ void KIVRowList::TakeOut(int32_t index) {
 }
 
 void KIVRowList::EntriesChanged() {
-  InvalidateItem();
+  Invalidate();
   AdjustScrollbar();
 }
 

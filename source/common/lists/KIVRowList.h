@@ -177,8 +177,10 @@ class KIVRowList : public Trellis::Verifiable, public ZEL::Destroyable {
   // Whether the entry is the one that FreeListAndItems has taken out and is destroying, which
   // therefore need not be looked for.
   bool IsBeingFreed(const KIVRow& entry) const { return &entry == being_freed_; }
-  // Redraws the item and adjusts the scroll bar.
+  // Redraws the list and adjusts the scroll bar.
   void EntriesChanged();
+  // Redraws the whole list. A tree holds this back while it batches its changes.
+  virtual void Invalidate() { InvalidateItem(); }
   void InvalidateItem();
   // Empty without an item.
   NRect ItemBounds();

@@ -30,6 +30,7 @@ class WindowlessDialog : public KIVDialog {
     point = {WrappingSub(point.h, BoundsRect().left), WrappingSub(point.v, BoundsRect().top)};
   }
   void Invalidate() override { Windowless().invalidated.push_back(GetAPIRef()); }
+  void InvalidateRect(const NRect&) override { Invalidate(); }
   void DoSetupAndDraw() override { DrawIfVisible(*this); }
 
   int32_t DoModalLoop(bool, bool) override {

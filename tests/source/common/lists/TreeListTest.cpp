@@ -214,6 +214,28 @@ TEST_F(TreeListTest, AScrollBarReachesTheListOnlyOnceItsRangeIsSet) {
   EXPECT_EQ(scrollbar->GetIntValue(), 60);
 }
 
+TEST_F(TreeListTest, ABatchOfChangesIsRedrawnAtItsEnd) {
+  Build("a b c d e f g");
+  const auto redrawn = [] { return !std::exchange(Windowless().invalidated, {}).empty(); };
+  std::vector<KIVListEntryRef> unlinked;
+  const std::pair<const char*, std::function<void()>> changes[] = {
+      {"insert", [&] { lists_->InsertEntry(root_, 0); }},
+      {"remove", [&] { lists_->RemoveEntry(root_, 0); }},
+      {"unlink", [&] { unlinked.push_back(lists_->UnlinkEntry(root_, 0)); }},
+  };
+  for (const auto& [change, run] : changes) {
+    redrawn();
+    run();
+    EXPECT_TRUE(redrawn()) << change;
+    lists_->StartMultipleItemInvalidate(root_);
+    run();
+    EXPECT_FALSE(redrawn()) << change;
+    lists_->StopMultipleItemInvalidate(root_);
+    EXPECT_TRUE(redrawn()) << change;
+  }
+  for (const KIVListEntryRef entry : unlinked) entries_->Destroy(entry);
+}
+
 TEST_F(TreeListTest, TheViewStartsAtAnyRowOfAnyLevel) {
   SizeView(80, 40);
   Build("A ( a b ) B ( x y ) H ( c d ) e f");
