@@ -234,10 +234,11 @@ void KIVListEntry::ShowEntryPopupDisplay(KIVListEntry& entry, bool show, KIVTrac
   const KIVListEntry* const parent = entry.EntryAbove();
   if (parent && !parent->child_selectable_) return;
 
-  const bool is_anchor = entry.GetList()->GetMultiSelectAnchor() == &entry;
+  // The anchor as it was before the click, which already was the selection's end.
+  const ZEL::Weak<KIVListEntry> anchor = entry.GetList()->GetMultiSelectAnchor();
   const Click click = entry.SelectByClick(tracker.GetModifiers());
   for (const auto& selected : click.selected) {
-    if (!is_anchor) selected->SendNotify(kKIVNotifier_IntermediateChanged);
+    if (selected.get() != anchor.get()) selected->SendNotify(kKIVNotifier_IntermediateChanged);
     selected->SendNotify(kKIVNotifier_UserChanged);
   }
   sToolTipListEntry = {};

@@ -66,9 +66,9 @@ class ListBoxTest : public ClassicTest {
     script.Step(kKIVAction_ButtonUp, point, kKIVMouseState_Up);
   }
   // Moves the pointer there, and clicks the popup display if one comes up.
-  void HoverAndClickDisplay(NPoint point) {
+  void HoverAndClickDisplay(NPoint point, KIVModifiers modifiers = kKIVModifier_None) {
     const Util::ScopedValue clicked(Windowless().modal_loop_result, 1);
-    Script(Inner()).Step(kKIVAction_Move, point, kKIVMouseState_Up);
+    Script(Inner(), modifiers).Step(kKIVAction_Move, point, kKIVMouseState_Up);
   }
   // True when the list has handled it.
   bool Key(uint16_t key, KIVModifiers modifiers = kKIVModifier_None) {

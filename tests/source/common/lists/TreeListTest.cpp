@@ -428,6 +428,17 @@ TEST_F(TreeListTest, OnlyATruncatedTextGetsAPopupDisplayWhoseClickSelects) {
   EXPECT_EQ(TakeNotes(), "much-too-long-for-it:Intermediate much-too-long-for-it:User");
 }
 
+TEST_F(TreeListTest, AClickOnTheDisplayTellsTheAnchorOnlyOfTheUserChange) {
+  items_->SetItemStyle(box_, kKIVListStyle_MultiSelect);
+  Build("anchor much-too-long-for-it");
+  Paint();
+  ClickOn("anchor");
+  TakeNotes();
+  HoverAndClickDisplay({40, 30}, kKIVModifier_Extend);
+  EXPECT_EQ(Selected(), "anchor much-too-long-for-it");
+  EXPECT_EQ(TakeNotes(), "anchor:User much-too-long-for-it:Intermediate much-too-long-for-it:User");
+}
+
 TEST_F(TreeListTest, AClientMayDestroyAnAncestorFromAnyProcedure) {
   static const auto destroy = [] { self_->entries_->Destroy(self_->E("A")); };
   const std::function<void()> cases[] = {
