@@ -12,6 +12,9 @@ namespace {
 // Enough that neither side fits in the caches, which would favour the smaller one.
 constexpr int kFewEntries = 40000;
 constexpr int kGrowth = 4;
+// A round takes a tenth of a second, and the larger side is the more at the mercy of a passing
+// load.
+constexpr int kRounds = 15;
 
 ZEL::Owned<KIVList> NewList() { return ZEL::MakeOwned<KIVList>(nullptr); }
 ZEL::Owned<KIVHierarchyList> NewTree() {
@@ -36,7 +39,7 @@ template <class List>
 Ratio Growth(const char* name, ZEL::Owned<List> (*make)()) {
   return Ratio(
       name, kGrowth + 1, [make](auto& state) { TearDown(state, make, kGrowth * kFewEntries); },
-      [make](auto& state) { TearDown(state, make, kFewEntries); });
+      [make](auto& state) { TearDown(state, make, kFewEntries); }, kRounds);
 }
 
 const Ratio kTearDownList = Growth("Tear down a flat list, 160,000 entries / 40,000", NewList);
