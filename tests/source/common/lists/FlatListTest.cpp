@@ -327,6 +327,28 @@ TEST_F(FlatListTest, AResourceHandlerFillsTheListThroughItsReference) {
   EXPECT_EQ(lists_->GetMenuID(list_), kListResourceID);
 }
 
+// Each entry is off the list by the time its destroy procedure runs, which may destroy another.
+TEST_F(FlatListTest, EmptyingTheListDestroysItsEntriesFromTheFront) {
+  HandleListResources([](void*) {});
+  lists_->SetDestroyProc(list_, [](KIVEntryRef entry) {
+    const std::string name = self_->Name(entry);
+    self_->notes_.push_back(name + ":" +
+                            std::to_string(self_->lists_->NumberOfEntries(self_->list_)));
+    if (name == "a") self_->entries_->Destroy(self_->At(1));
+  });
+  // While the dialog goes, a client can no longer destroy entries.
+  const std::tuple<const char*, std::function<void()>, const char*> ways[] = {
+      {"refilled", [&] { lists_->SetMenuID(list_, client_, kListResourceID, nullptr); },
+       "a:3 c:3 b:1 d:0"},
+      {"destroyed", [&] { Classic(box_).GetDialog()->Destroy(); }, "a:3 b:2 c:1 d:0"},
+  };
+  for (const auto& [way, empty, heard] : ways) {
+    Fill("a b c d");
+    empty();
+    EXPECT_EQ(TakeNotes(), heard) << way;
+  }
+}
+
 TEST_F(FlatListTest, OnlyAMenuIsDestroyedAsOne) {
   const auto* basic = Suite<KIVBasicSuite8>(kKIVBasicSuite, kKIVBasicSuiteVersion);
   KIVListRef menu = nullptr;

@@ -142,6 +142,28 @@ TEST_F(TreeListTest, EntriesAreUnlinkedMovedSwappedAndDestroyed) {
   lists_->SetDestroyProc(root_, nullptr);
 }
 
+// Each entry is off its level by the time its destroy procedure runs, which may destroy another.
+TEST_F(TreeListTest, EmptyingALevelDestroysItsEntriesFromTheFront) {
+  HandleListResources([](void*) {});
+  lists_->SetDestroyProc(root_, [](KIVListEntryRef entry) {
+    const std::string name = self_->Name(entry);
+    self_->notes_.push_back(name + ":" +
+                            std::to_string(self_->lists_->NumberOfEntries(self_->root_)));
+    if (name == "a") self_->entries_->Destroy(self_->E("c"));
+  });
+  // While the dialog goes, a client can no longer destroy entries.
+  const std::tuple<const char*, std::function<void()>, const char*> ways[] = {
+      {"refilled", [&] { lists_->SetMenuID(root_, client_, kListResourceID, nullptr); },
+       "a:3 c:3 b:1 d:0"},
+      {"destroyed", [&] { Classic(box_).GetDialog()->Destroy(); }, "a:3 b:2 c:1 d:0"},
+  };
+  for (const auto& [way, empty, heard] : ways) {
+    Build("a b c d");
+    empty();
+    EXPECT_EQ(TakeNotes(), heard) << way;
+  }
+}
+
 TEST_F(TreeListTest, TheScrollBarSnapsToTheNextRow) {
   SizeView(80, 79);
   Build("0 1 2 3 4 5 6 7 8 9");
