@@ -194,7 +194,7 @@ void KIVHierarchyList::SwapEntries(int32_t first, int32_t second) {
   if (second == NumberOfEntries()) --second;
   if (!IndexEntry(first) || !IndexEntry(second)) return;
   std::swap(rows_[first], rows_[second]);
-  InvalidateItem();
+  Invalidate();
 }
 
 void KIVHierarchyList::FreeListAndItems() {

@@ -244,6 +244,7 @@ TEST_F(TreeListTest, ABatchOfChangesIsRedrawnAtItsEnd) {
       {"insert", [&] { lists_->InsertEntry(root_, 0); }},
       {"remove", [&] { lists_->RemoveEntry(root_, 0); }},
       {"unlink", [&] { unlinked.push_back(lists_->UnlinkEntry(root_, 0)); }},
+      {"swap", [&] { lists_->SwapEntries(root_, 0, 1); }},
   };
   for (const auto& [change, run] : changes) {
     redrawn();
