@@ -22,11 +22,9 @@ class Arguments {
   void Call(Result (*procedure)(Parameters...)) {
     // Braces, so that the arguments are made from left to right.
     const std::tuple<Parameters...> values{Make(As<Parameters>())...};
-    if (client_.IsTracing()) {
-      std::ostringstream line;
-      std::apply([&](auto... value) { (Print(line << ' ', value), ...); }, values);
-      client_.Trace(slot_ + line.str());
-    }
+    std::ostringstream line;
+    std::apply([&](auto... value) { (Print(line << ' ', value), ...); }, values);
+    client_.Trace(slot_ + line.str());
     if constexpr (Reference<Result>) {
       client_.Remember(std::apply(procedure, values));
     } else if constexpr (std::is_same_v<Result, KIVTimerID>) {

@@ -11,6 +11,10 @@ constexpr int kStepsInAModalRun = 60;
 constexpr int kCallsToAGesture = 24;
 constexpr int kMostCallsInAProcedure = 5;
 constexpr int kMostDepth = 4;
+// Enough to see how the dialogs that a fault shows in came to be.
+constexpr size_t kTraceKept = 400;
+constexpr GLogLevelFlags kWarnings =
+    GLogLevelFlags(G_LOG_LEVEL_ERROR | G_LOG_LEVEL_CRITICAL | G_LOG_LEVEL_WARNING);
 
 // Slots with these words change the most, so they are called more often.
 constexpr const char* kBusyWords[] = {
@@ -60,6 +64,8 @@ RandomClient::RandomClient(uint32_t seed)
       icons_(Suite<KIVIconSuite2>(kKIVIconSuite, 2)),
       slots_(DialogManagerSlots(host_)),
       tracing_(std::getenv("KIV_ABUSE_TRACE")),
+      usual_log_handler_(g_log_set_default_handler(PrintTraceThenLog, nullptr)),
+      ring_(kTraceKept),
       dice_(seed) {
   sCurrent = this;
   for (const Slot& slot : slots_) {
@@ -91,8 +97,23 @@ RandomClient::Tally RandomClient::Abuse(int64_t calls) {
   return tally_;
 }
 
-void RandomClient::Trace(const std::string& line) const {
-  if (tracing_) std::fprintf(stderr, "%*s%s\n", 2 * depth_, "", line.c_str());
+RandomClient::~RandomClient() {
+  g_log_set_default_handler(usual_log_handler_, nullptr);
+  ring_.Print(stderr);
+  sCurrent = nullptr;
+}
+
+void RandomClient::Trace(const std::string& line) {
+  std::string indented = std::string(2 * depth_, ' ') + line;
+  if (tracing_) std::fprintf(stderr, "%s\n", indented.c_str());
+  ring_.Add(std::move(indented));
+}
+
+// A warning is fatal, so this is the last chance to show what led to it.
+void RandomClient::PrintTraceThenLog(const gchar* domain, GLogLevelFlags level,
+                                     const gchar* message, gpointer) {
+  if (level & kWarnings) sCurrent->ring_.Print(stderr);
+  sCurrent->usual_log_handler_(domain, level, message, nullptr);
 }
 
 GtkWidget* RandomClient::AnyWidget() {
@@ -251,7 +272,7 @@ void RandomClient::Furnish(KIVDialogRef dialog) {
 }
 
 void RandomClient::Furnish(KIVItemRef item, KIVRadioGroupRef group) {
-  if (tracing_) Trace(testing::PrintToString(item) + " is a " + items_->GetItemType(item));
+  Trace(testing::PrintToString(item) + " is a " + items_->GetItemType(item));
   Remember(item);
   radio_groups_->Add(group, item);
   items_->SetText(item, dice_.Text().c_str());

@@ -11,6 +11,7 @@
 #include "kiv/KIVListSuite.h"
 #include "tests/abuse/References.h"
 #include "tests/abuse/Slots.h"
+#include "tests/abuse/TraceRing.h"
 #include "tests/support/DialogTest.h"
 
 // clang-format off
@@ -42,6 +43,8 @@ class RandomClient : public DialogTest {
   };
 
   explicit RandomClient(uint32_t seed);
+  // Prints the last lines of the trace.
+  ~RandomClient() override;
 
   // Makes at least so many calls, and every slot's at least once if there are some thousands. Then
   // destroys all that it has made.
@@ -81,8 +84,9 @@ class RandomClient : public DialogTest {
     return static_cast<Result>(client.dice_.OneIn(2));
   }
 
-  bool IsTracing() const { return tracing_; }
-  void Trace(const std::string& line) const;
+  // Printed at once with KIV_ABUSE_TRACE set, and always kept in the ring, which is printed when
+  // GLib warns and when the client goes.
+  void Trace(const std::string& line);
 
  private:
   template <Reference Ref>
@@ -121,6 +125,9 @@ class RandomClient : public DialogTest {
   void CarryOnInModalRun();
   void LeaveModalRun(int attempt);
 
+  static void PrintTraceThenLog(const gchar* domain, GLogLevelFlags level, const gchar* message,
+                                gpointer);
+
   static inline RandomClient* sCurrent = nullptr;
 
   const KIVListSuite4* const lists_;
@@ -132,6 +139,8 @@ class RandomClient : public DialogTest {
   const KIVIconSuite2* const icons_;
   const std::vector<Slot> slots_;
   const bool tracing_;
+  const GLogFunc usual_log_handler_;
+  TraceRing ring_;
 
   Dice dice_;
   Pools pools_;

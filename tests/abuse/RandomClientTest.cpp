@@ -4,7 +4,9 @@
 //       build/sanitize/tests/abuse_tests --gtest_filter='*/0'
 //
 // A seed fixes the client's choices but not when timers and the window manager act, so two runs
-// part ways sooner or later. The trace names every call and its arguments.
+// part ways sooner or later. The trace names every call and its arguments; without KIV_ABUSE_TRACE
+// its last lines are still printed when GLib warns and when the test ends. A leak's report names
+// the caller inside GLib only with ASAN_OPTIONS=fast_unwind_on_malloc=0.
 
 #include <cstdlib>
 #include <iostream>
