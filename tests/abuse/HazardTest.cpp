@@ -245,6 +245,25 @@ TEST_F(HazardTest, ASelectionIsSetInsideALineBreak) {
   EXPECT_EQ(end, 1);
 }
 
+// GTK keeps the place where a drag over a field would drop its text, and draws it there after a
+// client has cut the text short.
+TEST_F(HazardTest, AFieldsTextIsCutShortWhileTheUserDragsOverIt) {
+  const KIVItemRef field = Add(dialog_, 3, kKIVItemType_TextEdit, {10, 10, 300, 40});
+  items_->SetText(field, "a long text to drag");
+  Open(dialog_);
+  // The drag starts in the selection, and would drop the text after it.
+  items_->SetSelectionRange(field, 0, 6);
+  const ScreenPoint start = PointIn(WidgetOf(field), 10, 10);
+  MovePointer(start);
+  PressButton();
+  MovePointer({start.x + 100, start.y});
+  MovePointer({start.x + 200, start.y});
+  items_->SetText(field, "a");
+  Settle();
+  ReleaseButton();
+  EXPECT_EQ(TextOf(field), u"a");
+}
+
 // The menu that GTK gives a field, with Cut, Paste and Delete, changes the text while GTK still
 // holds on to it.
 TEST_F(HazardTest, AFieldIsDestroyedByAChangeFromItsMenu) {

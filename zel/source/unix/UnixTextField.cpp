@@ -2,6 +2,8 @@
 
 #include <gdk/gdkkeysyms.h>
 
+#include <algorithm>
+
 #include "zel/source/unix/AutoUTF8String.h"
 #include "zel/source/unix/FocusGuard.h"
 #include "zel/source/unix/HeldRepaint.h"
@@ -163,8 +165,16 @@ bool UnixSingleLineField::FocusByClick() {
 }
 
 void UnixSingleLineField::Do_entry_changed() {
+  KeepDropPlaceInText();
   committed_by_return_ = false;
   ReportChange();
+}
+
+// GTK keeps the place where a drag over the entry would drop its text, and draws it there, though
+// a program has since cut the text short.
+void UnixSingleLineField::KeepDropPlaceInText() {
+  GtkEntry* entry = Entry();
+  entry->dnd_position = std::min<gint>(entry->dnd_position, gtk_entry_get_text_length(entry));
 }
 
 bool UnixSingleLineField::Do_focus_out_event() {

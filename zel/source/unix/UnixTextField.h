@@ -69,6 +69,7 @@ class UnixSingleLineField : public UnixTextField {
 
   bool FocusByClick() override;
   void Do_entry_changed();
+  void KeepDropPlaceInText();
   bool Do_focus_out_event() override;
   bool Do_key_press_event(GdkEventKey* key) override;
   void OnReturn(bool valid) override;
