@@ -3,6 +3,9 @@
 #include <cstdio>
 #include <cstdlib>
 
+// Defined only in a build with LeakSanitizer, and then true if there is a leak, which it reports.
+extern "C" __attribute__((weak)) int __lsan_do_recoverable_leak_check();
+
 namespace {
 
 // All is destroyed after so many calls, before the dialogs are too mangled to be clicked.
@@ -11,8 +14,8 @@ constexpr int kStepsInAModalRun = 60;
 constexpr int kCallsToAGesture = 24;
 constexpr int kMostCallsInAProcedure = 5;
 constexpr int kMostDepth = 4;
-// Enough to see how the dialogs that a fault shows in came to be.
-constexpr size_t kTraceKept = 400;
+// About a round's worth, enough to see how the dialogs that a fault shows in came to be.
+constexpr size_t kTraceKept = 1500;
 constexpr GLogLevelFlags kWarnings =
     GLogLevelFlags(G_LOG_LEVEL_ERROR | G_LOG_LEVEL_CRITICAL | G_LOG_LEVEL_WARNING);
 
@@ -64,6 +67,7 @@ RandomClient::RandomClient(uint32_t seed)
       icons_(Suite<KIVIconSuite2>(kKIVIconSuite, 2)),
       slots_(DialogManagerSlots(host_)),
       tracing_(std::getenv("KIV_ABUSE_TRACE")),
+      checking_leaks_(std::getenv("KIV_ABUSE_LEAK_CHECK") && __lsan_do_recoverable_leak_check),
       usual_log_handler_(g_log_set_default_handler(PrintTraceThenLog, nullptr)),
       ring_(kTraceKept),
       dice_(seed) {
@@ -93,8 +97,17 @@ RandomClient::Tally RandomClient::Abuse(int64_t calls) {
       Step();
     }
     DestroyEverything();
+    if (LeakedInRound()) break;
   }
   return tally_;
+}
+
+// All that the round made is gone by now, so what is left unreachable was leaked in it. The run
+// stops there, and the trace that is printed at the end is the round's.
+bool RandomClient::LeakedInRound() {
+  if (!checking_leaks_ || !__lsan_do_recoverable_leak_check()) return false;
+  ADD_FAILURE() << "the round that ended after " << tally_.calls << " calls leaked";
+  return true;
 }
 
 RandomClient::~RandomClient() {

@@ -109,6 +109,7 @@ class RandomClient : public DialogTest {
   void Destroy(KIVListEntryRef entry);
   void DestroyDialogs();
   void DestroyEverything();
+  bool LeakedInRound();
 
   void OpenDialog();
   void Furnish(KIVDialogRef dialog);
@@ -139,6 +140,7 @@ class RandomClient : public DialogTest {
   const KIVIconSuite2* const icons_;
   const std::vector<Slot> slots_;
   const bool tracing_;
+  const bool checking_leaks_;
   const GLogFunc usual_log_handler_;
   TraceRing ring_;
 

@@ -6,7 +6,8 @@
 // A seed fixes the client's choices but not when timers and the window manager act, so two runs
 // part ways sooner or later. The trace names every call and its arguments; without KIV_ABUSE_TRACE
 // its last lines are still printed when GLib warns and when the test ends. A leak's report names
-// the caller inside GLib only with ASAN_OPTIONS=fast_unwind_on_malloc=0.
+// the caller inside GLib only with ASAN_OPTIONS=fast_unwind_on_malloc=0. KIV_ABUSE_LEAK_CHECK=1
+// looks for leaks after every round of calls, and stops at the first round that leaked.
 
 #include <cstdlib>
 #include <iostream>
