@@ -6,6 +6,7 @@
 #include "framework/Shell.h"
 #include "zel/source/common/Window.h"
 #include "zel/source/unix/AutoUTF8String.h"
+#include "zel/source/unix/DragGuard.h"
 #include "zel/source/unix/FocusGuard.h"
 #include "zel/source/unix/UnixFontRegistry.h"
 #include "zel/source/unix/UnixUtilities.h"
@@ -79,6 +80,7 @@ void UnixItem::Teardown() {
   Trellis::CatchAndDrop([this] { Release(); });
   RemoveObjectData();
   EvacuateItemsSendingDestroyEvent(Control());
+  KeepForTheDragOver(Control());
   widget_.Destroy();
   parent_ = nullptr;
 }
@@ -138,6 +140,7 @@ void UnixItem::AddToContainer(GtkWidget* container, GtkWidget* widget, const NPo
 
 void UnixItem::RegisterItem(GtkWidget* widget, const NRect& bounds) {
   if (widget != Control()) widget_ = OwnWidget(widget);
+  WatchDragDestinations();
   position_ = TopLeft(bounds);
   gtk_widget_show_all(widget);
 }

@@ -1,0 +1,88 @@
+#include "zel/source/unix/DragGuard.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "zel/source/unix/GLibHolders.h"
+
+namespace ZEL {
+namespace {
+
+// The parameters of "drag-motion" and "drag-leave" begin with the widget and the drag.
+constexpr guint kWidgetParameter = 0;
+constexpr guint kDragParameter = 1;
+
+struct DragOver {
+  WeakObject<GtkWidget> widget;
+  WeakObject<GdkDragContext> drag;
+  // Destroyed widgets, each with a reference, until GTK has told them that the drag has left.
+  std::vector<GtkWidget*> kept;
+};
+
+// Never destroyed: a drag may still move while the process exits.
+DragOver& Current() {
+  static auto* const current = new DragOver;
+  return *current;
+}
+
+gpointer Parameter(const GValue* parameters, guint index) {
+  return g_value_get_object(&parameters[index]);
+}
+
+gboolean NoteMotion(GSignalInvocationHint*, guint, const GValue* parameters, gpointer) {
+  Current().widget.reset(GTK_WIDGET(Parameter(parameters, kWidgetParameter)));
+  Current().drag.reset(GDK_DRAG_CONTEXT(Parameter(parameters, kDragParameter)));
+  return true;
+}
+
+gboolean UnrefWidget(gpointer widget) {
+  g_object_unref(widget);
+  return G_SOURCE_REMOVE;
+}
+
+// GTK goes on using the widget after it has told it, so the reference goes from the main loop.
+void LetGo(gpointer widget) {
+  std::vector<GtkWidget*>& kept = Current().kept;
+  const auto found = std::ranges::find(kept, widget);
+  if (found == kept.end()) return;
+  kept.erase(found);
+  g_idle_add(UnrefWidget, widget);
+}
+
+gboolean NoteLeave(GSignalInvocationHint*, guint, const GValue* parameters, gpointer) {
+  gpointer widget = Parameter(parameters, kWidgetParameter);
+  if (Current().widget.get() == widget) {
+    Current().widget.reset();
+    Current().drag.reset();
+  }
+  LetGo(widget);
+  return true;
+}
+
+void Hook(const char* signal, GSignalEmissionHook hook) {
+  g_signal_add_emission_hook(g_signal_lookup(signal, GTK_TYPE_WIDGET), 0, hook, nullptr, nullptr);
+}
+
+// GTK tells a widget of the drag's end only when it would have taken the drop.
+void LetGoWithTheDrag(gpointer widget, GObject*) { LetGo(widget); }
+
+}  // namespace
+
+void WatchDragDestinations() {
+  // The library is never unloaded, so the hooks may stay for the life of the process.
+  static const bool watching =
+      (Hook("drag-motion", NoteMotion), Hook("drag-leave", NoteLeave), true);
+  (void)watching;
+}
+
+void KeepForTheDragOver(GtkWidget* widget) {
+  GtkWidget* over = Current().widget.get();
+  GdkDragContext* drag = Current().drag.get();
+  if (!over || !drag || (over != widget && !gtk_widget_is_ancestor(over, widget))) return;
+  Current().kept.push_back(GTK_WIDGET(g_object_ref(over)));
+  g_object_weak_ref(G_OBJECT(drag), LetGoWithTheDrag, over);
+  Current().widget.reset();
+  Current().drag.reset();
+}
+
+}  // namespace ZEL
