@@ -122,8 +122,18 @@ void KIVList::MakeVisible(int32_t index) {
   KIVItem* const scrollbar = GetScrollbar();
   const int32_t position = Minus(index, GetStartIndex());
   if (!scrollbar || (position >= 0 && position < PageSize())) return;
-  scrollbar->SetIntValue(RoundDown(StartThatShows(index), entries_per_row_));
+  scrollbar->SetIntValue(AlignedStart(StartThatShows(index), index));
   InvalidateItem();
+}
+
+// A new start falls where the old one does within its row (at its beginning, as the start index is
+// rounded down to a row), and never passes the entry: with no row showing, scrolling in the row
+// below would otherwise leave the entry behind the start.
+int32_t KIVList::AlignedStart(int32_t start, int32_t index) {
+  const int32_t across = entries_per_row_;
+  if (across <= 1) return start;
+  const int32_t phase = Remainder(GetStartIndex(), across);
+  return std::min(Plus(RoundDown(start, across), phase), index);
 }
 
 // For an entry outside the view. The row just below comes in at the bottom, any other at the top.

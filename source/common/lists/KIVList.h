@@ -68,6 +68,7 @@ class KIVList : public KIVRowListOf<KIVEntry> {
   void FollowScrollbar() override;
   KIVRow* ClickBesideEntries(KIVTracker& tracker, KIVRow* was_active) override;
   int32_t StartThatShows(int32_t index);
+  int32_t AlignedStart(int32_t start, int32_t index);
 
   int32_t visible_rows_ = 0;
   int32_t last_drawn_start_ = 0;  // written by the platform's Draw

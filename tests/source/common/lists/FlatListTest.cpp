@@ -110,6 +110,11 @@ TEST_F(FlatListTest, TilesScrollByWholeRows) {
   EXPECT_EQ(lists_->PickEntry(list_, &point), At(9));
   entries_->Enable(At(9), false);
   EXPECT_EQ(lists_->PickEntry(list_, &point), nullptr);
+
+  // With no row showing, scrolling in the row below would pass the entry, so the start stops at it.
+  SizeView(80, 0);
+  entries_->MakeInBounds(At(5));
+  EXPECT_EQ(Scrollbar().GetIntValue(), 5);
 }
 
 TEST_F(FlatListTest, AnEntryIsScrolledIntoView) {
