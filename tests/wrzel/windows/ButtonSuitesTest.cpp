@@ -1,4 +1,8 @@
 #include <algorithm>
+#include <string>
+#include <vector>
+
+#include <gmock/gmock.h>
 
 #include "kiv/ZELRadioButtonGroupSuite.h"
 #include "kiv/ZELRadioButtonSuite.h"
@@ -65,6 +69,32 @@ TEST_F(Buttons, ANewTextGoesOnTheLabelThatTheButtonHas) {
   EXPECT_OK(SetText(button, u"Again"));
   ASSERT_NE(FindLabel(widget, "Again"), nullptr);
   EXPECT_TRUE(is_bold(FindLabel(widget, "Again")));
+}
+
+TEST_F(Buttons, AKeptLabelShowsTheTextBeforeTheButtonTellsOfItAndLabelsTheButton) {
+  ZELPushButtonRef button = NewButton(pane_, u"Plain");
+  GtkWidget* widget = FindButton(ShowWindow(), "Plain");
+  // Each property told of, with what the label shows at that moment, as a listener reads it.
+  std::vector<std::string> heard;
+  const auto hear = +[](GtkWidget* widget, GParamSpec* property, std::vector<std::string>* heard) {
+    GtkLabel* label = GTK_LABEL(gtk_bin_get_child(GTK_BIN(widget)));
+    heard->push_back(std::string(property->name) + ": " + gtk_label_get_text(label));
+  };
+  for (const char* signal : {"notify::label", "notify::use-underline"}) {
+    g_signal_connect(widget, signal, G_CALLBACK(hear), &heard);
+  }
+  EXPECT_OK(SetText(button, u"&Bold"));
+  EXPECT_THAT(heard, testing::UnorderedElementsAre("label: Bold", "use-underline: Bold"));
+  heard.clear();
+  EXPECT_OK(SetText(button, u"&Again"));
+  EXPECT_THAT(heard, testing::ElementsAre("label: Again"));
+
+  // The label names the button as what its mnemonic activates, and assistive technology reads the
+  // button as labelled by it.
+  GList* labels = gtk_widget_list_mnemonic_labels(widget);
+  EXPECT_EQ(g_list_length(labels), 1u);
+  EXPECT_EQ(g_list_nth_data(labels, 0), gtk_bin_get_child(GTK_BIN(widget)));
+  g_list_free(labels);
 }
 
 TEST_F(Buttons, CheckBoxStatesAndEvents) {

@@ -24,8 +24,8 @@ void UnixLabelledButton::ReportPresses() {
 void UnixLabelledButton::SetText(const ID&, const std::wstring& text) {
   const std::string label = KIVUnixGetMnemonic(AutoUTF8String(text).c_str());
   if (GtkLabel* own = OwnLabel()) {
+    ShowOnLabel(own, label);
     RecordLabel(label);
-    gtk_label_set_text_with_mnemonic(own, label.c_str());
   } else {
     RebuildLabel(label);
   }
@@ -51,14 +51,26 @@ GtkLabel* UnixLabelledButton::OwnLabel() const {
   return own ? GTK_LABEL(child) : nullptr;
 }
 
+void UnixLabelledButton::ShowOnLabel(GtkLabel* own, const std::string& label) {
+  gtk_label_set_text_with_mnemonic(own, label.c_str());
+  // As on the label that GTK makes for an underlined text, which names the button as what its
+  // mnemonic activates, and so as what it labels for assistive technology.
+  if (gtk_label_get_mnemonic_widget(own) != Control()) {
+    gtk_label_set_mnemonic_widget(own, Control());
+  }
+}
+
 void UnixLabelledButton::RecordLabel(const std::string& label) {
-  // What GTK's own setter records, without its replacing the label widget, which costs GTK much
-  // more than the text does. A label that GTK makes later from this record reads the same.
+  // What GTK's own setters record and tell, without their replacing the label widget, which costs
+  // GTK much more than the text does. A label that GTK makes later from this record reads the same.
+  // The label shows the text by now, so that whoever hears of the change reads the new text there.
   GtkButton* button = GTK_BUTTON(Control());
   g_free(button->label_text);
   button->label_text = g_strdup(label.c_str());
-  button->use_underline = true;
   g_object_notify(G_OBJECT(button), "label");
+  if (button->use_underline) return;
+  button->use_underline = true;
+  g_object_notify(G_OBJECT(button), "use-underline");
 }
 
 void UnixLabelledButton::RebuildLabel(const std::string& label) {

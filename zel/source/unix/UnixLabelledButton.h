@@ -31,6 +31,8 @@ class UnixLabelledButton : public UnixItem {
  private:
   // The label widget that GTK made for the button's text; null when another child has its place.
   GtkLabel* OwnLabel() const;
+  // Shows the text in mnemonic form on the button's own label.
+  void ShowOnLabel(GtkLabel* own, const std::string& label);
   // Gives the button the text in mnemonic form, keeping its label widget.
   void RecordLabel(const std::string& label);
   // Has GTK make a new label widget for the text, and gives it the font.
