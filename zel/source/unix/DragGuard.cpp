@@ -12,11 +12,17 @@ namespace {
 constexpr guint kWidgetParameter = 0;
 constexpr guint kDragParameter = 1;
 
+// A destroyed widget, with a reference, and the drag that it waits for.
+struct Kept {
+  GtkWidget* widget;
+  GdkDragContext* drag;
+};
+
 struct DragOver {
   WeakObject<GtkWidget> widget;
   WeakObject<GdkDragContext> drag;
-  // Destroyed widgets, each with a reference, until GTK has told them that the drag has left.
-  std::vector<GtkWidget*> kept;
+  // Each until GTK has told it that the drag has left, or the drag has ended.
+  std::vector<Kept> kept;
 };
 
 // Never destroyed: a drag may still move while the process exits.
@@ -40,14 +46,20 @@ gboolean UnrefWidget(gpointer widget) {
   return G_SOURCE_REMOVE;
 }
 
+void LetGoWithTheDrag(gpointer widget, GObject* drag);
+
 // GTK goes on using the widget after it has told it, so the reference goes from the main loop.
-void LetGo(gpointer widget) {
-  std::vector<GtkWidget*>& kept = Current().kept;
-  const auto found = std::ranges::find(kept, widget);
+void LetGo(gpointer widget, bool drag_gone) {
+  std::vector<Kept>& kept = Current().kept;
+  const auto found = std::ranges::find(kept, widget, &Kept::widget);
   if (found == kept.end()) return;
+  if (!drag_gone) g_object_weak_unref(G_OBJECT(found->drag), LetGoWithTheDrag, widget);
   kept.erase(found);
   g_idle_add(UnrefWidget, widget);
 }
+
+// GTK tells a widget of the drag's end only when it would have taken the drop.
+void LetGoWithTheDrag(gpointer widget, GObject*) { LetGo(widget, true); }
 
 gboolean NoteLeave(GSignalInvocationHint*, guint, const GValue* parameters, gpointer) {
   gpointer widget = Parameter(parameters, kWidgetParameter);
@@ -55,16 +67,13 @@ gboolean NoteLeave(GSignalInvocationHint*, guint, const GValue* parameters, gpoi
     Current().widget.reset();
     Current().drag.reset();
   }
-  LetGo(widget);
+  LetGo(widget, false);
   return true;
 }
 
 void Hook(const char* signal, GSignalEmissionHook hook) {
   g_signal_add_emission_hook(g_signal_lookup(signal, GTK_TYPE_WIDGET), 0, hook, nullptr, nullptr);
 }
-
-// GTK tells a widget of the drag's end only when it would have taken the drop.
-void LetGoWithTheDrag(gpointer widget, GObject*) { LetGo(widget); }
 
 }  // namespace
 
@@ -79,7 +88,7 @@ void KeepForTheDragOver(GtkWidget* widget) {
   GtkWidget* over = Current().widget.get();
   GdkDragContext* drag = Current().drag.get();
   if (!over || !drag || (over != widget && !gtk_widget_is_ancestor(over, widget))) return;
-  Current().kept.push_back(GTK_WIDGET(g_object_ref(over)));
+  Current().kept.push_back({GTK_WIDGET(g_object_ref(over)), drag});
   g_object_weak_ref(G_OBJECT(drag), LetGoWithTheDrag, over);
   Current().widget.reset();
   Current().drag.reset();
