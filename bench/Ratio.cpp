@@ -89,19 +89,6 @@ bool Judge(const Count& count) {
   return met;
 }
 
-}  // namespace
-
-Amount::Amount(std::string name, int64_t limit, std::function<int64_t()> measure) {
-  Counts().push_back({std::move(name), limit, std::move(measure), std::nullopt});
-}
-
-Ratio::Ratio(std::string name, double limit, Work subject, Work baseline, int rounds) {
-  Comparisons().push_back(
-      {std::move(name), limit, std::move(subject), std::move(baseline), rounds});
-}
-
-namespace {
-
 int MostRounds() {
   int most = 0;
   for (const Comparison& comparison : Comparisons()) most = std::max(most, comparison.rounds);
@@ -127,6 +114,15 @@ void RegisterRound(int round) {
 }
 
 }  // namespace
+
+Amount::Amount(std::string name, int64_t limit, std::function<int64_t()> measure) {
+  Counts().push_back({std::move(name), limit, std::move(measure), std::nullopt});
+}
+
+Ratio::Ratio(std::string name, double limit, Work subject, Work baseline, int rounds) {
+  Comparisons().push_back(
+      {std::move(name), limit, std::move(subject), std::move(baseline), rounds});
+}
 
 bool RunRatios() {
   BestTimes best;
