@@ -267,34 +267,38 @@ TEST_F(HazardTest, AFieldsTextIsCutShortWhileTheUserDragsOverIt) {
 // GTK remembers the widget that a drag is over, and tells it that the drag has left when the drag
 // moves on or drops.
 TEST_F(HazardTest, TheFieldThatADragIsOverIsDestroyedBeforeTheDragMovesOn) {
-  const KIVItemRef source = Add(dialog_, 3, kKIVItemType_TextEdit, {10, 10, 300, 40});
-  const KIVItemRef target = Add(dialog_, 4, kKIVItemType_TextEdit, {10, 60, 300, 90});
-  items_->SetText(source, "a long text to drag");
-  items_->SetText(target, "where it goes");
-  Open(dialog_);
-  const size_t widgets = LiveWidgetCount();
-  bool ended = false;
-  g_signal_connect(WidgetOf(source), "drag-end",
-                   G_CALLBACK(+[](GtkWidget*, GdkDragContext*, bool* flag) { *flag = true; }),
-                   &ended);
-  items_->SetSelectionRange(source, 0, 6);
-  const ScreenPoint start = PointIn(WidgetOf(source), 10, 10);
-  const ScreenPoint over = PointIn(WidgetOf(target), 40, 10);
-  MovePointer(start);
-  PressButton();
-  MovePointer({start.x + 40, start.y});
-  MovePointer({over.x, over.y - 5});
-  MovePointer(over);
-  Settle();
-  items_->Destroy(target);
-  Settle();
-  // Back over the text's own field, which takes the drop.
-  MovePointer({start.x + 200, start.y});
-  Settle();
-  ReleaseButton();
-  EXPECT_TRUE(WaitUntil([&] { return ended; }));
-  Settle();
-  EXPECT_EQ(LiveWidgetCount(), widgets - 1);
+  for (const char* type : kFieldTypes) {
+    SCOPED_TRACE(type);
+    const size_t widgets = LiveWidgetCount();
+    const KIVItemRef source = Add(dialog_, 3, kKIVItemType_TextEdit, {10, 10, 300, 40});
+    const KIVItemRef target = Add(dialog_, 4, type, {10, 60, 300, 90});
+    items_->SetText(source, "a long text to drag");
+    items_->SetText(target, "where it goes");
+    Open(dialog_);
+    bool ended = false;
+    g_signal_connect(WidgetOf(source), "drag-end",
+                     G_CALLBACK(+[](GtkWidget*, GdkDragContext*, bool* flag) { *flag = true; }),
+                     &ended);
+    items_->SetSelectionRange(source, 0, 6);
+    const ScreenPoint start = PointIn(WidgetOf(source), 10, 10);
+    const ScreenPoint over = PointIn(WidgetOf(target), 40, 10);
+    MovePointer(start);
+    PressButton();
+    MovePointer({start.x + 40, start.y});
+    MovePointer({over.x, over.y - 5});
+    MovePointer(over);
+    Settle();
+    items_->Destroy(target);
+    Settle();
+    // Back over the text's own field, which takes the drop.
+    MovePointer({start.x + 200, start.y});
+    Settle();
+    ReleaseButton();
+    EXPECT_TRUE(WaitUntil([&] { return ended; }));
+    items_->Destroy(source);
+    Settle();
+    EXPECT_EQ(LiveWidgetCount(), widgets);
+  }
 }
 
 // The menu that GTK gives a field, with Cut, Paste and Delete, changes the text while GTK still

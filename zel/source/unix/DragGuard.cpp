@@ -1,6 +1,7 @@
 #include "zel/source/unix/DragGuard.h"
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 #include "zel/source/unix/GLibHolders.h"
@@ -16,6 +17,7 @@ constexpr guint kDragParameter = 1;
 struct Kept {
   GtkWidget* widget;
   GdkDragContext* drag;
+  bool quiet = false;
 };
 
 struct DragOver {
@@ -58,7 +60,7 @@ void LetGo(gpointer widget, bool drag_gone) {
   g_idle_add(UnrefWidget, widget);
 }
 
-// GTK tells a widget of the drag's end only when it would have taken the drop.
+// A drag may also end without telling the widget, when its source or its window goes.
 void LetGoWithTheDrag(gpointer widget, GObject*) { LetGo(widget, true); }
 
 gboolean NoteLeave(GSignalInvocationHint*, guint, const GValue* parameters, gpointer) {
@@ -69,6 +71,12 @@ gboolean NoteLeave(GSignalInvocationHint*, guint, const GValue* parameters, gpoi
   }
   LetGo(widget, false);
   return true;
+}
+
+// GTK's own handler would work on what the widget's destruction has cleared: a text view's drop
+// mark, for one. The emission hooks have run by then.
+void StopLeaving(GtkWidget* widget, GdkDragContext*, guint, gpointer) {
+  g_signal_stop_emission_by_name(widget, "drag-leave");
 }
 
 void Hook(const char* signal, GSignalEmissionHook hook) {
@@ -92,6 +100,13 @@ void KeepForTheDragOver(GtkWidget* widget) {
   g_object_weak_ref(G_OBJECT(drag), LetGoWithTheDrag, over);
   Current().widget.reset();
   Current().drag.reset();
+}
+
+void QuietenKeptWidgets() {
+  for (Kept& kept : Current().kept) {
+    if (std::exchange(kept.quiet, true)) continue;
+    g_signal_connect(kept.widget, "drag-leave", G_CALLBACK(StopLeaving), nullptr);
+  }
 }
 
 }  // namespace ZEL

@@ -11,8 +11,12 @@ namespace ZEL {
 // From now on the widget that a drag is over is noted. Calls after the first do nothing.
 void WatchDragDestinations();
 
-// Call before destroying a widget. When a drag is over it, or over a widget inside it, the widget
-// under the drag is kept, destroyed but not freed, until GTK has done with the drag.
+// Call before the widget or anything of it is destroyed. When a drag is over it, or over a widget
+// inside it, the widget under the drag is kept, destroyed but not freed, until GTK has done with
+// the drag.
 void KeepForTheDragOver(GtkWidget* widget);
+// Call once the widgets that may have been kept are destroyed: from then on their own handlers do
+// not hear that the drag has left, since they would work on what destruction has cleared.
+void QuietenKeptWidgets();
 
 }  // namespace ZEL

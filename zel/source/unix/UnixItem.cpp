@@ -77,11 +77,12 @@ void UnixItem::Teardown() {
   destroyed_ = true;
   DisconnectAllSignals();
   RestoreFocusPath(Control());
+  KeepForTheDragOver(Control());
   Trellis::CatchAndDrop([this] { Release(); });
   RemoveObjectData();
   EvacuateItemsSendingDestroyEvent(Control());
-  KeepForTheDragOver(Control());
   widget_.Destroy();
+  QuietenKeptWidgets();
   parent_ = nullptr;
 }
 
