@@ -138,8 +138,11 @@ constexpr int kRatioRounds = 25;
 
 const Ratio kAgainstGtk("Dialog of 200 items / plain GTK", 1.3, Timed(OpenAndDestroyDialog, kItems),
                         Timed(OpenAndDestroyPlainWindow, kItems), kRatioRounds);
-const Ratio kScaling("Dialog of 800 items / of 200", 5, Timed(OpenAndDestroyDialog, 4 * kItems),
-                     Timed(OpenAndDestroyDialog, kItems), kRatioRounds);
+// GDK compares each child window that it makes or shows with all of its siblings, so that plain
+// GTK's own time grows faster than the number of items. Work of KIV's own that grew faster still
+// would show as a larger ratio to plain GTK at the larger size.
+const Ratio kLarger("Dialog of 800 items / plain GTK", 1.3, Timed(OpenAndDestroyDialog, 4 * kItems),
+                    Timed(OpenAndDestroyPlainWindow, 4 * kItems), kRatioRounds);
 
 const Amount kMemory("Dialog rounds, 1000: kB grown beyond plain GTK", kMegabyte / 1024, [] {
   // Memory that the benchmarks before this one leave behind is given back meanwhile, and would

@@ -10,8 +10,10 @@
 namespace Bench {
 namespace {
 
-// The two sides take turns, each going first in every other round, and the best round of each
-// counts: noise only ever adds time.
+// In each round the two sides run back to back, and which goes first changes from round to round.
+// The verdict is the median of the rounds' ratios: a slow spell of the machine, which can last
+// for seconds, then touches both sides of a round alike, and one lucky round of either side does
+// not decide it.
 struct Comparison {
   std::string SubjectName() const { return name + " [subject]"; }
   std::string BaselineName() const { return name + " [baseline]"; }
@@ -40,35 +42,50 @@ std::vector<Count>& Counts() {
   return counts;
 }
 
-// Keeps the shortest CPU time of each benchmark in milliseconds; 0 for one that failed.
-class BestTimes : public benchmark::BenchmarkReporter {
+// Keeps the CPU time of each round of each benchmark in milliseconds, in the order of the rounds;
+// 0 for a round that failed.
+class RoundTimes : public benchmark::BenchmarkReporter {
  public:
   bool ReportContext(const Context&) override { return true; }
 
   void ReportRuns(const std::vector<Run>& runs) override {
     for (const Run& run : runs) {
-      const double time = run.iterations > 0 ? run.GetAdjustedCPUTime() : 0;
-      double& best = times.try_emplace(run.run_name.function_name, time).first->second;
-      best = std::min(best, time);
+      times[run.run_name.function_name].push_back(run.iterations > 0 ? run.GetAdjustedCPUTime()
+                                                                     : 0);
     }
   }
 
-  std::map<std::string, double> times;
+  std::map<std::string, std::vector<double>> times;
 };
+
+double Median(std::vector<double> values) {
+  std::sort(values.begin(), values.end());
+  const size_t middle = values.size() / 2;
+  return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
+}
 
 void Register(const std::string& name, const Work& work) {
   benchmark::RegisterBenchmark(name.c_str(), work)->Iterations(1)->Unit(benchmark::kMillisecond);
 }
 
-bool Judge(const Comparison& comparison, double subject, double baseline) {
-  if (subject <= 0 || baseline <= 0) {
+// The times are those of each round, the subject's and the baseline's of a round at the same place.
+bool Judge(const Comparison& comparison, const std::vector<double>& subject,
+           const std::vector<double>& baseline) {
+  const auto failed = [](const std::vector<double>& times) {
+    return times.empty() || std::ranges::any_of(times, [](double time) { return time <= 0; });
+  };
+  if (failed(subject) || failed(baseline) || subject.size() != baseline.size()) {
     std::printf("FAIL  %s\n", comparison.name.c_str());
     return false;
   }
-  const double ratio = subject / baseline;
+  std::vector<double> ratios;
+  for (size_t round = 0; round < subject.size(); ++round) {
+    ratios.push_back(subject[round] / baseline[round]);
+  }
+  const double ratio = Median(ratios);
   const bool met = ratio <= comparison.limit;
-  std::printf("%-4s  %-52s %5.2f  limit %.2f  (%.1f ms / %.1f ms)\n", met ? "ok" : "MISS",
-              comparison.name.c_str(), ratio, comparison.limit, subject, baseline);
+  std::printf("%-4s  %-52s %5.2f  limit %.2f  (median %.1f ms / %.1f ms)\n", met ? "ok" : "MISS",
+              comparison.name.c_str(), ratio, comparison.limit, Median(subject), Median(baseline));
   return met;
 }
 
@@ -125,10 +142,10 @@ Ratio::Ratio(std::string name, double limit, Work subject, Work baseline, int ro
 }
 
 bool RunRatios() {
-  BestTimes best;
+  RoundTimes rounds;
   for (int round = 0; round < std::max(MostRounds(), 1); ++round) {
     RegisterRound(round);
-    const bool ran = benchmark::RunSpecifiedBenchmarks(&best) > 0;
+    const bool ran = benchmark::RunSpecifiedBenchmarks(&rounds) > 0;
     benchmark::ClearRegisteredBenchmarks();
     // Nothing matching the filter in the first round means nothing at all.
     if (!ran && round == 0) return false;
@@ -136,10 +153,10 @@ bool RunRatios() {
 
   bool all_met = true;
   for (const Comparison& comparison : Comparisons()) {
-    const bool filtered_out = !best.times.contains(comparison.SubjectName());
+    const bool filtered_out = !rounds.times.contains(comparison.SubjectName());
     if (filtered_out) continue;
-    all_met &= Judge(comparison, best.times[comparison.SubjectName()],
-                     best.times[comparison.BaselineName()]);
+    all_met &= Judge(comparison, rounds.times[comparison.SubjectName()],
+                     rounds.times[comparison.BaselineName()]);
   }
   for (const Count& count : Counts()) all_met &= Judge(count);
   return all_met;

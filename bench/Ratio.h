@@ -17,8 +17,9 @@ using Work = std::function<void(benchmark::State&)>;
 //   const Bench::Ratio kFill("Fill a table / plain GTK", 1.3, FillTable, FillPlainStore);
 class Ratio {
  public:
-  // `subject` may take at most `limit` times as long as `baseline`. Each side's best of `rounds`
-  // counts; quick work can afford more of them, and is the more at the mercy of a passing load.
+  // `subject` may take at most `limit` times as long as `baseline`, judged on the median ratio of
+  // `rounds` rounds, each of which runs both; quick work can afford more of them, and is the more
+  // at the mercy of a passing load.
   Ratio(std::string name, double limit, Work subject, Work baseline, int rounds = kDefaultRounds);
 
   static constexpr int kDefaultRounds = 5;
