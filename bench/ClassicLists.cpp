@@ -14,7 +14,7 @@ constexpr int kFewEntries = 40000;
 constexpr int kGrowth = 4;
 // A round takes a tenth of a second, and the larger side is the more at the mercy of a passing
 // load.
-constexpr int kRounds = 15;
+constexpr int kRounds = 16;
 
 ZEL::Owned<KIVList> NewList() { return ZEL::MakeOwned<KIVList>(nullptr); }
 ZEL::Owned<KIVHierarchyList> NewTree() {

@@ -134,13 +134,13 @@ int CountWakeUpsWithADialogOpen() {
 
 // A round takes a fraction of a second, so many rounds are cheap and keep a passing load from
 // deciding the verdict.
-constexpr int kRatioRounds = 25;
+constexpr int kRatioRounds = 26;
 
 const Ratio kAgainstGtk("Dialog of 200 items / plain GTK", 1.3, Timed(OpenAndDestroyDialog, kItems),
                         Timed(OpenAndDestroyPlainWindow, kItems), kRatioRounds);
-// GDK compares each child window that it makes or shows with all of its siblings, so that plain
-// GTK's own time grows faster than the number of items. Work of KIV's own that grew faster still
-// would show as a larger ratio to plain GTK at the larger size.
+// Each child window that GDK makes or shows has it work out anew the visible part of every sibling
+// window, so that plain GTK's own time grows faster than the number of items. Work of KIV's own
+// that grew faster still would show as a larger ratio to plain GTK at the larger size.
 const Ratio kLarger("Dialog of 800 items / plain GTK", 1.3, Timed(OpenAndDestroyDialog, 4 * kItems),
                     Timed(OpenAndDestroyPlainWindow, 4 * kItems), kRatioRounds);
 

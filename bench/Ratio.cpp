@@ -1,6 +1,7 @@
 #include "bench/Ratio.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <map>
 #include <optional>
@@ -11,9 +12,10 @@ namespace Bench {
 namespace {
 
 // In each round the two sides run back to back, and which goes first changes from round to round.
-// The verdict is the median of the rounds' ratios: a slow spell of the machine, which can last
-// for seconds, then touches both sides of a round alike, and one lucky round of either side does
-// not decide it.
+// Each two rounds in turn, one with either side first, give a ratio: the geometric mean of their
+// own. The verdict is the median of these: a slow spell of the machine, which can last for
+// seconds, then touches both sides alike, one lucky round of either side does not decide it, and
+// neither does the order.
 struct Comparison {
   std::string SubjectName() const { return name + " [subject]"; }
   std::string BaselineName() const { return name + " [baseline]"; }
@@ -43,15 +45,16 @@ std::vector<Count>& Counts() {
 }
 
 // Keeps the CPU time of each round of each benchmark in milliseconds, in the order of the rounds;
-// 0 for a round that failed.
+// 0 for a round that failed. Aggregates, which repetitions would add, are no rounds.
 class RoundTimes : public benchmark::BenchmarkReporter {
  public:
   bool ReportContext(const Context&) override { return true; }
 
   void ReportRuns(const std::vector<Run>& runs) override {
     for (const Run& run : runs) {
-      times[run.run_name.function_name].push_back(run.iterations > 0 ? run.GetAdjustedCPUTime()
-                                                                     : 0);
+      if (run.run_type != Run::RT_Iteration) continue;
+      times[run.run_name.function_name].push_back(run.error_occurred ? 0
+                                                                     : run.GetAdjustedCPUTime());
     }
   }
 
@@ -74,18 +77,25 @@ bool Judge(const Comparison& comparison, const std::vector<double>& subject,
   const auto failed = [](const std::vector<double>& times) {
     return times.empty() || std::ranges::any_of(times, [](double time) { return time <= 0; });
   };
-  if (failed(subject) || failed(baseline) || subject.size() != baseline.size()) {
+  if (subject.size() != baseline.size() || subject.size() % 2) {
+    std::printf("FAIL  %s: the two sides ran %zu and %zu rounds, not the same even number\n",
+                comparison.name.c_str(), subject.size(), baseline.size());
+    return false;
+  }
+  if (failed(subject) || failed(baseline)) {
     std::printf("FAIL  %s\n", comparison.name.c_str());
     return false;
   }
   std::vector<double> ratios;
-  for (size_t round = 0; round < subject.size(); ++round) {
-    ratios.push_back(subject[round] / baseline[round]);
+  for (size_t round = 0; round < subject.size(); round += 2) {
+    ratios.push_back(
+        std::sqrt(subject[round] / baseline[round] * subject[round + 1] / baseline[round + 1]));
   }
   const double ratio = Median(ratios);
   const bool met = ratio <= comparison.limit;
-  std::printf("%-4s  %-52s %5.2f  limit %.2f  (median %.1f ms / %.1f ms)\n", met ? "ok" : "MISS",
-              comparison.name.c_str(), ratio, comparison.limit, Median(subject), Median(baseline));
+  std::printf("%-4s  %-52s %5.2f  limit %.2f  (median times %.1f ms, %.1f ms)\n",
+              met ? "ok" : "MISS", comparison.name.c_str(), ratio, comparison.limit,
+              Median(subject), Median(baseline));
   return met;
 }
 
@@ -137,8 +147,9 @@ Amount::Amount(std::string name, int64_t limit, std::function<int64_t()> measure
 }
 
 Ratio::Ratio(std::string name, double limit, Work subject, Work baseline, int rounds) {
+  const int even_rounds = std::max(rounds + rounds % 2, 2);
   Comparisons().push_back(
-      {std::move(name), limit, std::move(subject), std::move(baseline), rounds});
+      {std::move(name), limit, std::move(subject), std::move(baseline), even_rounds});
 }
 
 bool RunRatios() {
@@ -153,7 +164,10 @@ bool RunRatios() {
 
   bool all_met = true;
   for (const Comparison& comparison : Comparisons()) {
-    const bool filtered_out = !rounds.times.contains(comparison.SubjectName());
+    // A filter may choose some comparisons; a comparison of which it chose one side only is
+    // judged, and fails.
+    const bool filtered_out = !rounds.times.contains(comparison.SubjectName()) &&
+                              !rounds.times.contains(comparison.BaselineName());
     if (filtered_out) continue;
     all_met &= Judge(comparison, rounds.times[comparison.SubjectName()],
                      rounds.times[comparison.BaselineName()]);

@@ -17,12 +17,12 @@ using Work = std::function<void(benchmark::State&)>;
 //   const Bench::Ratio kFill("Fill a table / plain GTK", 1.3, FillTable, FillPlainStore);
 class Ratio {
  public:
-  // `subject` may take at most `limit` times as long as `baseline`, judged on the median ratio of
-  // `rounds` rounds, each of which runs both; quick work can afford more of them, and is the more
-  // at the mercy of a passing load.
+  // `subject` may take at most `limit` times as long as `baseline`, judged on `rounds` rounds,
+  // each of which runs both, taken up to an even number so that either side goes first as often;
+  // quick work can afford more of them, and is the more at the mercy of a passing load.
   Ratio(std::string name, double limit, Work subject, Work baseline, int rounds = kDefaultRounds);
 
-  static constexpr int kDefaultRounds = 5;
+  static constexpr int kDefaultRounds = 6;
 };
 
 // A static object of this class adds something that is counted instead of timed, and only once.
