@@ -193,6 +193,25 @@ TEST_F(ControlTest, FontsReachAGroupBoxTitleAndLaterTabsOnly) {
   EXPECT_TRUE(IsBold("After"));
 }
 
+// Another plug-in may give the widget a font of the same family and size that leaves the weight to
+// the theme; the item's own font, which sets it, must still replace it.
+TEST_F(ControlTest, TheItemsFontReplacesAnEqualFontThatSetsFewerFields) {
+  TextControl* field = NewField(L"Text");
+  GtkWidget* widget = field->GetWindowRef();
+  const PangoFontDescription* whole = gtk_widget_get_modifier_style(widget)->font_desc;
+  ASSERT_NE(whole, nullptr);
+  const PangoFontMask all_fields = pango_font_description_get_set_fields(whole);
+  PangoFontDescription* partial = pango_font_description_new();
+  pango_font_description_set_family(partial, pango_font_description_get_family(whole));
+  pango_font_description_set_size(partial, pango_font_description_get_size(whole));
+  gtk_widget_modify_font(widget, partial);
+  pango_font_description_free(partial);
+
+  field->SetFont(kFont_Default);
+  EXPECT_EQ(pango_font_description_get_set_fields(gtk_widget_get_modifier_style(widget)->font_desc),
+            all_fields);
+}
+
 TEST_F(ControlTest, TheFocusFollowsTheTabsAndARefusedTextBlocksTheirKeys) {
   auto* group = new TabGroup(pane_, {0, 0, 200, 200});
   std::vector<TextControl*> fields;
