@@ -22,7 +22,7 @@ class Ratio {
   // quick work can afford more of them, and is the more at the mercy of a passing load.
   Ratio(std::string name, double limit, Work subject, Work baseline, int rounds = kDefaultRounds);
 
-  static constexpr int kDefaultRounds = 6;
+  static constexpr int kDefaultRounds = 16;
 };
 
 // A static object of this class adds something that is counted instead of timed, and only once.
