@@ -16,6 +16,8 @@ namespace {
 // own. The verdict is the median of these: a slow spell of the machine, which can last for
 // seconds, then touches both sides alike, one lucky round of either side does not decide it, and
 // neither does the order.
+constexpr size_t kRoundsInAPair = 2;
+
 struct Comparison {
   std::string SubjectName() const { return name + " [subject]"; }
   std::string BaselineName() const { return name + " [baseline]"; }
@@ -71,13 +73,27 @@ void Register(const std::string& name, const Work& work) {
   benchmark::RegisterBenchmark(name.c_str(), work)->Iterations(1)->Unit(benchmark::kMillisecond);
 }
 
-// The times are those of each round, the subject's and the baseline's of a round at the same place.
+// One ratio for each pair of rounds. The times are those of each round, the subject's and the
+// baseline's of a round at the same place, and there are whole pairs of them.
+std::vector<double> RatiosOfPairs(const std::vector<double>& subject,
+                                  const std::vector<double>& baseline) {
+  std::vector<double> ratios;
+  for (size_t first = 0; first < subject.size(); first += kRoundsInAPair) {
+    double product = 1;
+    for (size_t round = first; round < first + kRoundsInAPair; ++round) {
+      product *= subject[round] / baseline[round];
+    }
+    ratios.push_back(std::pow(product, 1.0 / kRoundsInAPair));
+  }
+  return ratios;
+}
+
 bool Judge(const Comparison& comparison, const std::vector<double>& subject,
            const std::vector<double>& baseline) {
   const auto failed = [](const std::vector<double>& times) {
     return times.empty() || std::ranges::any_of(times, [](double time) { return time <= 0; });
   };
-  if (subject.size() != baseline.size() || subject.size() % 2) {
+  if (subject.size() != baseline.size() || subject.size() % kRoundsInAPair) {
     std::printf("FAIL  %s: the two sides ran %zu and %zu rounds, not the same even number\n",
                 comparison.name.c_str(), subject.size(), baseline.size());
     return false;
@@ -86,12 +102,7 @@ bool Judge(const Comparison& comparison, const std::vector<double>& subject,
     std::printf("FAIL  %s\n", comparison.name.c_str());
     return false;
   }
-  std::vector<double> ratios;
-  for (size_t round = 0; round < subject.size(); round += 2) {
-    ratios.push_back(
-        std::sqrt(subject[round] / baseline[round] * subject[round + 1] / baseline[round + 1]));
-  }
-  const double ratio = Median(ratios);
+  const double ratio = Median(RatiosOfPairs(subject, baseline));
   const bool met = ratio <= comparison.limit;
   std::printf("%-4s  %-52s %5.2f  limit %.2f  (median times %.1f ms, %.1f ms)\n",
               met ? "ok" : "MISS", comparison.name.c_str(), ratio, comparison.limit,
@@ -147,9 +158,9 @@ Amount::Amount(std::string name, int64_t limit, std::function<int64_t()> measure
 }
 
 Ratio::Ratio(std::string name, double limit, Work subject, Work baseline, int rounds) {
-  const int even_rounds = std::max(rounds + rounds % 2, 2);
-  Comparisons().push_back(
-      {std::move(name), limit, std::move(subject), std::move(baseline), even_rounds});
+  const int pairs = std::max<int>((rounds + kRoundsInAPair - 1) / kRoundsInAPair, 1);
+  Comparisons().push_back({std::move(name), limit, std::move(subject), std::move(baseline),
+                           pairs * static_cast<int>(kRoundsInAPair)});
 }
 
 bool RunRatios() {

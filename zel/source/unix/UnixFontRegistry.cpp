@@ -13,6 +13,13 @@ constexpr FontRef kFontBit_Bold = 1;
 constexpr FontRef kFontBit_Italic = 16;
 constexpr FontRef kFontBit_Host = 64;
 
+// Also by the fields that each sets: GTK takes those that are not set from the theme.
+bool SameFont(const PangoFontDescription* one, const PangoFontDescription* other) {
+  return pango_font_description_get_set_fields(one) ==
+             pango_font_description_get_set_fields(other) &&
+         pango_font_description_equal(one, other);
+}
+
 }  // namespace
 
 const char* UnixGetFontStringToUse() {
@@ -27,15 +34,9 @@ void ApplyFont(GtkWidget* widget, FontRef font) {
   if (!widget) return;
   PangoFontDescription* wanted = UnixFontRegistry::Instance()->GetPlatformFontFromFontRef(font);
   // Each setting makes GTK work out the widget's style anew, and most widgets are handed the font
-  // they already have more than once while they are made. A font counts as the same only if it
-  // also sets the same fields: GTK takes those that are not set from the theme.
+  // they already have more than once while they are made.
   const PangoFontDescription* current = gtk_widget_get_modifier_style(widget)->font_desc;
-  if (current &&
-      pango_font_description_get_set_fields(current) ==
-          pango_font_description_get_set_fields(wanted) &&
-      pango_font_description_equal(current, wanted)) {
-    return;
-  }
+  if (current && SameFont(current, wanted)) return;
   gtk_widget_modify_font(widget, wanted);
 }
 
