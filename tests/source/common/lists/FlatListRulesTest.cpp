@@ -1,0 +1,185 @@
+// The selection, key and layout rules of a flat list, and those of a tree that share their cases.
+
+#include "tests/source/common/lists/FlatListTest.h"
+#include "tests/source/common/lists/TreeListTest.h"
+
+namespace {
+
+class FlatListRulesTest : public FlatListTest {};
+class TreeListRulesTest : public TreeListTest {};
+
+TEST_F(FlatListRulesTest, RowsWidthAndBackgroundFollowTheStyle) {
+  Fill("0 1 2 3 4 5 6 7 8 9");
+  // Divided rows share a frame line, so one more pixel counts; an undivided row counts from half.
+  const struct {
+    int32_t style;
+    int32_t height;
+    int32_t rows;
+  } heights[] = {{0, 49, 2},
+                 {0, 50, 3},
+                 {kKIVListStyle_Divided, 50, 2},
+                 {kKIVListStyle_Divided, 58, 2},
+                 {kKIVListStyle_Divided, 59, 3}};
+  for (const auto& [style, height, rows] : heights) {
+    items_->SetItemStyle(box_, style);
+    SizeView(80, height);
+    EXPECT_EQ(Scrollbar().GetMaxIntValue(), 10 - rows) << style << " " << height;
+  }
+
+  const struct {
+    int32_t style;
+    int32_t width;
+    int32_t used;
+    KIVColor background;
+  } widths[] = {{0, 0, 80, kKIVColor_Gray},
+                {kKIVListStyle_Divided, 0, 81, kKIVColor_Background},
+                {kKIVListStyle_Tile, 0, 20, kKIVColor_Gray},
+                {kKIVListStyle_Tile | kKIVListStyle_Divided, 0, 20, kKIVColor_Background},
+                {kKIVListStyle_Tile, 30, 30, kKIVColor_Gray}};
+  for (const auto& [style, width, used, background] : widths) {
+    items_->SetItemStyle(box_, style);
+    lists_->SetEntryWidth(list_, width);
+    SizeView(80, 60);
+    EXPECT_EQ(lists_->GetEntryWidth(list_), used) << style << " " << width;
+    KIVRect bounds;
+    entries_->GetBoundsRect(At(1), &bounds);
+    EXPECT_EQ(bounds.left, style & kKIVListStyle_Tile ? used : 0) << style << " " << width;
+    EXPECT_EQ(Model().GetBackgroundColor(), background) << style;
+  }
+  lists_->SetBackgroundColor(list_, kKIVColor_Highlight);
+  EXPECT_EQ(Model().GetBackgroundColor(), kKIVColor_Highlight);
+}
+
+TEST_F(FlatListRulesTest, AToggleTakesASelectedEntryOutOfTheSelectionAndOffActive) {
+  items_->SetItemStyle(box_, kKIVListStyle_MultiSelect);
+  Fill("a b c");
+  Click({10, 10});
+  const std::tuple<int32_t, const char*, const char*> toggles[] = {
+      {1, "a b", "b"}, {1, "a", ""}, {0, "", ""}, {2, "c", "c"}};
+  for (const auto& [row, selected, active] : toggles) {
+    Click({10, row * 20 + 10}, kKIVModifier_Toggle);
+    EXPECT_EQ(Selected(), selected) << row;
+    EXPECT_EQ(Name(lists_->GetActiveEntry(list_)), active) << row;
+  }
+}
+
+TEST_F(FlatListRulesTest, ThePopupDisplayOfASelectedEntryChangesNothing) {
+  items_->SetItemStyle(box_, kKIVListStyle_MultiSelect);
+  Fill("short much-too-long-for-it");
+  const KIVRect text = {2, 0, 78, 20};
+  lists_->SetEntryTextRect(list_, &text);
+  Paint();
+  entries_->Select(At(0), true);
+  entries_->Select(At(1), true);
+  HoverAndClickDisplay({40, 30});
+  EXPECT_EQ(Selected(), "short much-too-long-for-it");
+  EXPECT_EQ(TakeNotes(), "");
+}
+
+TEST_F(FlatListRulesTest, UpAndDownStartAtTheTopUnlessExactlyOneEntryIsSelected) {
+  items_->SetItemStyle(box_, kKIVListStyle_MultiSelect);
+  Fill("0 1 2 3 4");
+  const std::tuple<std::vector<int32_t>, uint16_t, const char*> cases[] = {
+      {{}, kKIVKey_Up, "0"},       {{}, kKIVKey_Down, "0"},     {{2, 3}, kKIVKey_Up, "0"},
+      {{2, 3}, kKIVKey_Down, "0"}, {{0, 4}, kKIVKey_Down, "0"}, {{3}, kKIVKey_Down, "4"},
+      {{3}, kKIVKey_Up, "2"}};
+  for (const auto& [before, key, after] : cases) {
+    for (int32_t index = 0; index < 5; ++index) entries_->Select(At(index), false);
+    for (const int32_t index : before) entries_->Select(At(index), true);
+    EXPECT_TRUE(Key(key)) << key << " from " << before.size();
+    EXPECT_EQ(Selected(), after) << key << " from " << before.size();
+  }
+}
+
+TEST_F(FlatListRulesTest, TheEndKeysAreLeftToTheDialogOnlyWhenItIsModal) {
+  Fill("a");
+  const std::pair<uint32_t, bool> cases[] = {
+      {0, true},
+      {kKIVDialogOption_HasModality, true},
+      {kKIVDialogOption_Modal, true},
+      {kKIVDialogOption_HasModality | kKIVDialogOption_Modal, false}};
+  for (const auto& [options, handled] : cases) {
+    Inner().GetDialog()->SetOptions(options);
+    for (const uint16_t key : {kKIVKey_Enter, kKIVKey_Return, kKIVKey_Escape}) {
+      EXPECT_EQ(Key(key), handled) << options << " " << key;
+    }
+  }
+  EXPECT_EQ(TakeNotes(),
+            "a:User a:User a:User a:User a:User a:User a:User a:User a:User a:User "
+            "a:User a:User");
+}
+
+// A click beside the entries takes the activation away in any case, and the selection only with the
+// button held. The entry that was active hears of the press, and while the selection stays, the
+// first selected one hears of the release too.
+TEST_F(FlatListRulesTest, AClickBesideTheEntriesDeselectsOnlyWithTheButtonHeld) {
+  SizeView(80, 120);
+  Fill("a b c");
+  const std::tuple<int32_t, KIVModifiers, const char*, const char*> cases[] = {
+      {1, kKIVModifier_None, "b", "b:User b:User"}, {0, kKIVModifier_ButtonHeld, "", "a:User"}};
+  for (const auto& [row, modifiers, selected, heard] : cases) {
+    Click({10, row * 20 + 10});
+    TakeNotes();
+    Click({10, 110}, modifiers);
+    EXPECT_EQ(Selected(), selected) << modifiers;
+    EXPECT_EQ(lists_->GetActiveEntry(list_), nullptr) << modifiers;
+    EXPECT_EQ(TakeNotes(), heard) << modifiers;
+  }
+}
+
+// Only the level's active entry, here the parent of the one clicked, hears of it.
+TEST_F(TreeListRulesTest, AClickBesideTheEntriesDeselectsOnlyWithTheButtonHeld) {
+  Build("A ( a b ) c");
+  const std::tuple<const char*, KIVModifiers, const char*> cases[] = {
+      {"b", kKIVModifier_None, "b"}, {"a", kKIVModifier_ButtonHeld, ""}};
+  for (const auto& [name, modifiers, selected] : cases) {
+    ClickOn(name);
+    TakeNotes();
+    Click({70, 190}, modifiers);
+    EXPECT_EQ(Selected(), selected) << modifiers;
+    EXPECT_EQ(lists_->GetActiveEntry(root_), nullptr) << modifiers;
+    EXPECT_EQ(TakeNotes(), "A:User") << modifiers;
+  }
+}
+
+// Afterwards an extending click has no anchor to reach back to, and selects its own entry alone.
+TEST_F(TreeListRulesTest, AnEntryThatLeavesItsLevelTakesTheAnchorWithIt) {
+  items_->SetItemStyle(box_, kKIVListStyle_MultiSelect);
+  Build("A ( a b ) B ( c d ) e f");
+  KIVListEntryRef unlinked[2] = {};
+  const std::tuple<const char*, const char*, std::function<void()>> ways[] = {
+      {"a", "its parent unlinked", [&] { unlinked[0] = lists_->UnlinkEntry(root_, 0); }},
+      {"c", "unlinked", [&] { unlinked[1] = lists_->UnlinkEntry(Below("B"), 0); }},
+      {"d", "moved", [&] { lists_->InsertGivenEntry(root_, E("d"), kKIVEntryIndex_End); }},
+  };
+  for (const auto& [anchor, way, leave] : ways) {
+    ClickOn("f");
+    ClickOn(anchor);
+    leave();
+    ClickOn("e", kKIVModifier_Extend);
+    EXPECT_EQ(Selected(), "e") << anchor << " " << way;
+  }
+  for (const KIVListEntryRef entry : unlinked) entries_->Destroy(entry);
+}
+
+TEST_F(TreeListRulesTest, TheFirstRowInViewStaysWhenAnEntryLeaves) {
+  SizeView(80, 70);
+  Build("0 1 2 3 4 5 6 7 8 9");
+  ScrollTo(60);
+  ASSERT_EQ(Model().GetStartIndex(), 3);
+  std::vector<KIVListEntryRef> unlinked;
+  const std::tuple<const char*, std::function<void()>, int32_t> ways[] = {
+      {"3 removed", [&] { lists_->RemoveEntry(root_, 3); }, 3},
+      {"5 removed", [&] { lists_->RemoveEntry(root_, 4); }, 3},
+      {"0 unlinked", [&] { unlinked.push_back(lists_->UnlinkEntry(root_, 0)); }, 2},
+      {"1 removed", [&] { lists_->RemoveEntry(root_, 0); }, 1},
+  };
+  for (const auto& [way, leave, start] : ways) {
+    leave();
+    EXPECT_EQ(Model().GetStartIndex(), start) << way;
+    EXPECT_EQ(Top("4"), 0) << way;
+  }
+  for (const KIVListEntryRef entry : unlinked) entries_->Destroy(entry);
+}
+
+}  // namespace
