@@ -102,11 +102,9 @@ TEST_F(FlatListRulesTest, TheEndKeysAreLeftToTheDialogOnlyWhenItIsModal) {
     Inner().GetDialog()->SetOptions(options);
     for (const uint16_t key : {kKIVKey_Enter, kKIVKey_Return, kKIVKey_Escape}) {
       EXPECT_EQ(Key(key), handled) << options << " " << key;
+      EXPECT_EQ(TakeNotes(), "a:User") << options << " " << key;
     }
   }
-  EXPECT_EQ(TakeNotes(),
-            "a:User a:User a:User a:User a:User a:User a:User a:User a:User a:User "
-            "a:User a:User");
 }
 
 // A click beside the entries takes the activation away in any case, and the selection only with the
