@@ -6,7 +6,7 @@
 namespace {
 
 class FlatListRulesTest : public FlatListTest {};
-class TreeListRulesTest : public TreeListTest {};
+class TreeLevelRulesTest : public TreeListTest {};
 
 TEST_F(FlatListRulesTest, RowsWidthAndBackgroundFollowTheStyle) {
   Fill("0 1 2 3 4 5 6 7 8 9");
@@ -126,7 +126,7 @@ TEST_F(FlatListRulesTest, AClickBesideTheEntriesDeselectsOnlyWithTheButtonHeld) 
 }
 
 // Only the level's active entry, here the parent of the one clicked, hears of it.
-TEST_F(TreeListRulesTest, AClickBesideTheEntriesDeselectsOnlyWithTheButtonHeld) {
+TEST_F(TreeLevelRulesTest, AClickBesideTheEntriesDeselectsOnlyWithTheButtonHeld) {
   Build("A ( a b ) c");
   const std::tuple<const char*, KIVModifiers, const char*> cases[] = {
       {"b", kKIVModifier_None, "b"}, {"a", kKIVModifier_ButtonHeld, ""}};
@@ -141,7 +141,7 @@ TEST_F(TreeListRulesTest, AClickBesideTheEntriesDeselectsOnlyWithTheButtonHeld) 
 }
 
 // Afterwards an extending click has no anchor to reach back to, and selects its own entry alone.
-TEST_F(TreeListRulesTest, AnEntryThatLeavesItsLevelTakesTheAnchorWithIt) {
+TEST_F(TreeLevelRulesTest, AnEntryThatLeavesItsLevelTakesTheAnchorWithIt) {
   items_->SetItemStyle(box_, kKIVListStyle_MultiSelect);
   Build("A ( a b ) B ( c d ) e f");
   KIVListEntryRef unlinked[2] = {};
@@ -160,7 +160,7 @@ TEST_F(TreeListRulesTest, AnEntryThatLeavesItsLevelTakesTheAnchorWithIt) {
   for (const KIVListEntryRef entry : unlinked) entries_->Destroy(entry);
 }
 
-TEST_F(TreeListRulesTest, TheFirstRowInViewStaysWhenAnEntryLeaves) {
+TEST_F(TreeLevelRulesTest, TheFirstRowInViewStaysWhenAnEntryLeaves) {
   SizeView(80, 70);
   Build("0 1 2 3 4 5 6 7 8 9");
   ScrollTo(60);
