@@ -11,6 +11,7 @@
 #include "source/common/adapters/core/DialogAdapter.h"
 #include "source/common/interfaces/Timers.h"
 #include "source/common/items/KIVItem.h"
+#include "source/common/items/KIVTextEdit.h"
 #include "tests/support/ClientProc.h"
 #include "tests/support/HostedTest.h"
 #include "tests/support/windowless/WindowlessDrawing.h"
@@ -59,6 +60,12 @@ class ClassicTest : public UnstartedTest {
   static bool IsLive(KIVItemRef item) { return Trellis::FindLive<KIVSpace::ItemRefTarget>(item); }
   static bool IsLive(KIVDialogRef dialog) {
     return Trellis::FindLive<KIVSpace::DialogRefTarget>(dialog);
+  }
+
+  // What the user types into a text edit, which the field takes only when it lets the focus go.
+  void TypeInto(KIVItemRef field, const char* text) {
+    items_->SetText(field, text);
+    dynamic_cast<KIVTextEdit&>(Classic(field)).SetTextChanged(true);
   }
 
   std::string TextOf(KIVItemRef item) const {

@@ -1,6 +1,5 @@
 // Which dialog and which item are active, and what gives the activation up.
 
-#include "source/common/items/KIVTextEdit.h"
 #include "tests/support/windowless/ClassicTest.h"
 
 namespace {
@@ -14,11 +13,6 @@ class ClassicActivationTest : public ClassicTest {
     KIVItemRef field = Add(dialog, 0, kKIVItemType_TextEdit);
     items_->Activate(field, true);
     return field;
-  }
-  // What the user types, which the field takes only when it lets the focus go.
-  void Type(KIVItemRef field, const char* text) {
-    items_->SetText(field, text);
-    dynamic_cast<KIVTextEdit&>(Classic(field)).SetTextChanged(true);
   }
   // The notifier, and the state of the item while the procedure runs.
   std::string DescribeWithState(KIVItemRef item, KIVNotifierRef notifier) {
@@ -38,7 +32,7 @@ TEST_F(ClassicActivationTest, DisablingOrHidingAnItemFirstTakesItsFocus) {
       {"hidden", [this](KIVItemRef item) { items_->Show(item, false); }}};
   for (const auto& [change, make] : cases) {
     KIVItemRef field = NewActiveField(dialog_);
-    Type(field, "6");
+    TypeInto(field, "6");
     items_->SetNotifyProc(field, ClientProc([this](KIVItemRef self, KIVNotifierRef notifier) {
                             log_.push_back(DescribeWithState(self, notifier));
                           }));
@@ -57,11 +51,39 @@ TEST_F(ClassicActivationTest, AForcedEndLetsTheDialogGoThoughItsFieldRefuses) {
     items_->SetIntValue(field, 5);
     EXPECT_TRUE(dialogs_->EndModal(dialog, 1, force));
     items_->Activate(field, true);
-    Type(field, "abc");
+    TypeInto(field, "abc");
     dialogs_->Activate(dialog, false);
     EXPECT_EQ(dialogs_->IsActive(dialog), !force) << force;
     EXPECT_EQ(items_->GetIntValue(field), 5) << force;
   }
+}
+
+// Without force the field is asked to let the focus go, and refuses what it cannot read.
+TEST_F(ClassicActivationTest, AForcedEndTakesTheFocusWithoutAskingTheField) {
+  KIVItemRef field = NewActiveField(dialog_);
+  items_->SetIntValue(field, 5);
+  TypeInto(field, "abc");
+  EXPECT_TRUE(dialogs_->EndModal(dialog_, 1, true));
+  EXPECT_EQ(KIVDialog::GetCurrentActiveItem(), nullptr);
+  EXPECT_FALSE(items_->IsActive(field));
+  EXPECT_TRUE(dialogs_->IsActive(dialog_));
+  EXPECT_EQ(items_->GetIntValue(field), 5);
+  EXPECT_THAT(Windowless().alerts, ElementsAre());
+}
+
+// The field's report of what was typed is made for the field alone and names the field's dialog.
+TEST_F(ClassicActivationTest, AFieldsReportNamesItsDialog) {
+  KIVItemRef field = NewActiveField(dialog_);
+  TypeInto(field, "6");
+  std::vector<std::pair<KIVItemRef, KIVDialogRef>> reported;
+  items_->SetNotifyProc(field, ClientProc([&](KIVItemRef, KIVNotifierRef notifier) {
+                          log_.push_back(Describe(notifier));
+                          reported.emplace_back(notifiers_->GetItem(notifier),
+                                                notifiers_->GetDialog(notifier));
+                        }));
+  items_->Activate(field, false);
+  EXPECT_THAT(TakeLog(), ElementsAre("User Changed"));
+  EXPECT_THAT(reported, ElementsAre(std::pair(field, dialog_)));
 }
 
 TEST_F(ClassicActivationTest, DialogsOfPassingStylesNeverBecomeTheLastActiveOne) {

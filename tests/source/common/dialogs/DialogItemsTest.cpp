@@ -258,6 +258,17 @@ TEST_F(ClassicDialogItemsTest, TextsAreConvertedAndSizesAreNotCutToSixteenBits) 
   EXPECT_EQ(items_->GetTipStringLength(Item(1)), 0);
 }
 
+TEST_F(ClassicDialogItemsTest, AKeyedTextIsStoredAsItsLocalisedText) {
+  client_->dictionary["$$$/Title"] = u"Titel";
+  KIVItemRef item = Add(dialog_, 1);
+  dialogs_->SetText(dialog_, "$$$/Title=Title");
+  items_->SetText(item, "$$$/Unknown=Default");
+  char title[16] = {};
+  dialogs_->GetText(dialog_, title, sizeof title);
+  EXPECT_STREQ(title, "Titel");
+  EXPECT_EQ(TextOf(item), "Default");
+}
+
 TEST_F(ClassicDialogItemsTest, SettersKeepTheirRules) {
   for (const int32_t step : {8, 0, -5}) dialogs_->SetHorizontalIncrement(dialog_, step);
   EXPECT_EQ(dialogs_->GetHorizontalIncrement(dialog_), 8);

@@ -5,7 +5,6 @@
 #include "kiv/KIVHostSuite.h"
 #include "source/common/dialogs/KIVClassicState.h"
 #include "source/common/dialogs/KIVModalContext.h"
-#include "source/common/items/KIVTextEdit.h"
 #include "source/common/runtime/KIV.h"
 #include "tests/support/windowless/ClassicTest.h"
 
@@ -143,30 +142,42 @@ TEST_F(ClassicDialogTest, OnlyTheOKAndCancelPushButtonsEndAModalRun) {
   EXPECT_EQ(CountDialogs(), 0);
 }
 
+TEST_F(ClassicDialogTest, TheOKAndCancelButtonsCloseTheDialogThoughAFieldHoldsAnIllegalNumber) {
+  for (const int32_t button : {kKIVItemID_OK, kKIVItemID_Cancel}) {
+    const auto click = [&](KIVDialogRef dialog) {
+      KIVItemRef field = Add(dialog, 5, kKIVItemType_TextEdit);
+      items_->SetIntValue(field, 5);
+      items_->Activate(field, true);
+      TypeInto(field, "abc");
+      items_->SendNotify(Add(dialog, button, kKIVItemType_TextPushButton),
+                         kKIVNotifier_UserChanged);
+      EXPECT_EQ(items_->GetIntValue(field), 5);
+    };
+    EXPECT_EQ(RunModal(click), button);
+  }
+  EXPECT_THAT(Windowless().alerts, ElementsAre());
+}
+
 TEST_F(ClassicDialogTest, AFieldWithAnIllegalNumberHoldsUpEverythingButForce) {
   KIVDialogRef other = NewDialog();
   const int32_t result = RunModal([&](KIVDialogRef dialog) {
     KIVItemRef field = Add(dialog, 5, kKIVItemType_TextEdit);
     items_->SetIntValue(field, 5);
     items_->Activate(field, true);
-    const auto type = [&](const char* text) {
-      items_->SetText(field, text);
-      dynamic_cast<KIVTextEdit&>(Classic(field)).SetTextChanged(true);
-    };
-    type("6");
+    TypeInto(field, "6");
     EXPECT_TRUE(host_suite_->CommitActiveTextItem());
     EXPECT_EQ(items_->GetIntValue(field), 6);
     EXPECT_TRUE(items_->IsActive(field));
 
-    type("abc");
+    TypeInto(field, "abc");
     EXPECT_FALSE(host_suite_->CommitActiveTextItem());
-    type("abc");
+    TypeInto(field, "abc");
     dialogs_->Activate(other, true);
     EXPECT_TRUE(dialogs_->IsActive(dialog));
-    type("abc");
+    TypeInto(field, "abc");
     EXPECT_FALSE(dialogs_->EndModal(dialog, 8, false));
     EXPECT_EQ(Classic(dialog).GetModalResult(), 0);
-    type("abc");
+    TypeInto(field, "abc");
     EXPECT_TRUE(dialogs_->EndModal(dialog, 9, true));
   });
   EXPECT_EQ(result, 9);

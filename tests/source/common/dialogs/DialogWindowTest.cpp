@@ -110,6 +110,22 @@ TEST_F(ClassicWindowTest, EachStyleCyclesThroughItsOwnSizes) {
   }
 }
 
+// A cycle tells the resize item itself after expanding, so only a zoom's expansion does.
+TEST_F(ClassicWindowTest, ExpandingTellsTheResizeItemOnlyInAZoom) {
+  const std::pair<const char*, int> cases[] = {
+      {kKIVNotifier_Expand, 0}, {kKIVNotifier_Cycle, 1}, {kKIVNotifier_ZoomHit, 1}};
+  for (const auto& [notifier, told] : cases) {
+    KIVDialogRef dialog = NewDialog(kKIVDialogStyle_ResizingFloating);
+    int count = 0;
+    items_->SetNotifyProc(Add(dialog, kKIVItemID_Resize, kKIVItemType_Resize),
+                          ClientProc([&](KIVItemRef, KIVNotifierRef) { ++count; }));
+    EXPECT_EQ(SizeAfter(dialog, kKIVNotifier_Collapse), (NPoint{200, 0}));
+    count = 0;
+    EXPECT_EQ(SizeAfter(dialog, notifier), (NPoint{200, 100})) << notifier;
+    EXPECT_EQ(count, told) << notifier;
+  }
+}
+
 TEST_F(ClassicWindowTest, ZoomingSendsOneNotifierWhoseProcedureMayDestroyTheDialog) {
   KIVDialogRef dialog = NewDialog(kKIVDialogStyle_TabbedResizingFloating);
   LogNotifications(dialog);

@@ -70,6 +70,15 @@ TEST_F(ClassicTrackerTest, TheDialogGetsWhatTheItemCannotTakeAndEachChangeIsRepo
   EXPECT_TRUE(tracker.HasChanged());
 }
 
+TEST_F(ClassicTrackerTest, AnItemThatDeclinesHandsItsDialogThePointInTheDialogsCoordinates) {
+  LogTracking();
+  changes_ = false;
+  WindowlessTracker tracker(&Classic(item_));
+  tracker.Step(kKIVAction_ButtonDown, {5, 5});
+  EXPECT_THAT(TakeLog(), ElementsAre("item 2 at 5,5", "dialog 2 at 15,25"));
+  EXPECT_EQ(tracker.GetPoint(), (NPoint{5, 5}));
+}
+
 TEST_F(ClassicTrackerTest, ThePluginsContextLastsFromThePressUntilTrackingEndsInAnyWay) {
   static int depth = 0;
   const KIVHostAppContextProcs procs = {[](WRPlugin*, void** token) { *token = &++depth; },
