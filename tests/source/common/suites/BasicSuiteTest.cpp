@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "kiv/KIVCustomResourceSuite.h"
+#include "kiv/KIVHostTypes.h"
 #include "kiv/legacy/KIVBasicSuite.h"
 #include "tests/support/HostedTest.h"
 
@@ -204,6 +205,54 @@ TEST_F(BasicSuiteTest, OutputsAfterAFailure) {
   int32_t popdownDelay = 0;
   basic_->GetToolTipDelays(nullptr, &popdownDelay);
   EXPECT_EQ(popdownDelay, 5000);
+}
+
+TEST_F(BasicSuiteTest, NumbersArePointsOnlyInPicaFields) {
+  constexpr float kPointsPerMillimeter = 2.8346457f;
+  basic_->SetNumbersArePoints(true);
+  const struct {
+    const char* text;
+    KIVUnits units;
+    float points;
+  } cases[] = {{"2", kKIVUnits_Inch, 144},
+               {"2 + 1", kKIVUnits_Inch, 216},
+               {"2", kKIVUnits_Millimeter, 2 * kPointsPerMillimeter},
+               {"2", kKIVUnits_Point, 2},
+               {"2", kKIVUnits_Pica, 2},
+               {"2 + 1", kKIVUnits_Pica, 3},
+               {"2p", kKIVUnits_Pica, 24}};
+  for (const auto& [text, units, points] : cases) {
+    float value = 0;
+    EXPECT_TRUE(basic_->StringToValue(text, &value, units)) << text << " in " << units;
+    EXPECT_FLOAT_EQ(value, points) << text << " in " << units;
+  }
+  float value = 0;
+  EXPECT_TRUE(basic_->StringToValueW(W(u"2"), &value, kKIVUnits_Inch));
+  EXPECT_EQ(value, 144);
+  basic_->SetNumbersArePoints(false);
+  EXPECT_TRUE(basic_->StringToValue("2", &value, kKIVUnits_Pica));
+  EXPECT_EQ(value, 24);
+}
+
+using BasicSuiteWithoutHostStringsTest = UnstartedTest;
+
+// Without the host's strings the platform gives the degree sign, at whatever index it is read.
+TEST_F(BasicSuiteWithoutHostStringsTest, TheDegreeListGivesTheDegreeSignAtEveryIndex) {
+  host_.strings.clear();
+  Start();
+  const auto* basic = Suite<KIVBasicSuite8>(kKIVBasicSuite, 8);
+  for (const int32_t index : {1, 2, 7, 0, -1}) {
+    uint16_t wide[8] = {'?'};
+    EXPECT_EQ(basic->GetIndexStringW(client_, kKIVStringList_DegreeMark, index, wide, 8),
+              kWRErr_None);
+    EXPECT_EQ(FromW(wide), u"\u00B0") << index;
+  }
+  char narrow[8] = "?";
+  basic->GetIndexString(client_, kKIVStringList_DegreeMark, 2, narrow, sizeof narrow);
+  EXPECT_STREQ(narrow, "\xB0");
+  uint16_t suffix[8] = {'?'};
+  basic->GetIndexStringW(client_, kKIVStringList_UnitSuffixes, 2, suffix, 8);
+  EXPECT_EQ(FromW(suffix), u"");
 }
 
 }  // namespace

@@ -1,3 +1,4 @@
+#include "kiv/KIVBasicSuite.h"
 #include "source/common/items/KIVTextEdit.h"
 #include "source/common/lists/KIVList.h"
 #include "source/common/runtime/KIV.h"
@@ -91,6 +92,15 @@ TEST_F(ClassicTextEditTest, AnglesAreReducedByWholeTurns) {
   EXPECT_TRUE(Enter("-370"));
   EXPECT_FALSE(Enter("360"));
   EXPECT_EQ(ValueOf(field_), 360);
+}
+
+TEST_F(ClassicTextEditTest, ABareNumberMeansPointsOnlyInAPicaField) {
+  Suite<KIVBasicSuite8>(kKIVBasicSuite, 8)->SetNumbersArePoints(true);
+  for (const auto& [units, points] : {std::pair{kKIVUnits_Inch, 144.0f}, {kKIVUnits_Pica, 2.0f}}) {
+    items_->SetUnits(field_, units);
+    EXPECT_FALSE(Enter("2"));
+    EXPECT_EQ(ValueOf(field_), points) << units;
+  }
 }
 
 TEST_F(ClassicTextEditTest, APercentageChangeLastsForItsNotification) {
