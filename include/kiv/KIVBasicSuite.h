@@ -32,7 +32,9 @@ typedef struct KIVBasicSuite8 {
   void (*MessageAlert)(const char* text);
   /* The same with UTF-16 text. */
   void (*MessageAlertW)(const uint16_t* text);
-  /* Asks a question; kKIVAnswer_Failed on failure, else kKIVAnswer_None on this platform. */
+  /* Asks a question. Nobody is asked on this platform: it answers kKIVAnswer_None at once, or
+   * kKIVAnswer_Failed for a null text, and no codes are defined for its buttons. To ask the user,
+   * make a dialog of your own. */
   int32_t (*QuestionAlert)(const char* text);
   /* The same with UTF-16 text. */
   int32_t (*QuestionAlertW)(const uint16_t* text);
@@ -54,7 +56,8 @@ typedef struct KIVBasicSuite8 {
   void (*ValueToStringW)(float value, uint16_t* buffer, int32_t size, KIVUnits units,
                          int32_t precision, KIVBoolean alwaysAppendUnits);
   /* Parses a number, perhaps with units and one operator. `units` applies where none are typed;
-   * a length is given in points. A null text is empty, which reads as 0. */
+   * a length is given in points. A null text is empty, which reads as 0. A number too large for a
+   * float gives an infinity and true, as a quotient by zero does. */
   KIVBoolean (*StringToValue)(const char* text, float* value, KIVUnits units);
   /* The same with UTF-16 text. */
   KIVBoolean (*StringToValueW)(const uint16_t* text, float* value, KIVUnits units);
@@ -143,8 +146,9 @@ typedef struct KIVBasicSuite8 {
   WRErr (*GetLastKIVError)(WRErr* error, int32_t* errorData);
   /* Converts a colour; false, with nothing written, for one that drawers do not know. */
   KIVBoolean (*KIVColorToRGBColor)(KIVColor color, KIVRGBColor* rgb);
-  /* Sets the frame rate of time codes, within 1 to 99. Fractions are dropped, except from
-   * 29.97. */
+  /* Sets the frame rate of the time codes of ValueToString and StringToValue, within 1 to 99.
+   * Fractions are dropped, except from 29.97. Text fields count 30 frames a second whatever it
+   * is. */
   void (*SetAppFPS)(float framesPerSecond);
   /* The whole part of the frame rate, at first 30. */
   float (*GetAppFPS)(void);

@@ -77,7 +77,7 @@ typedef struct KIVDialogSuite9 {
   const char* (*GetDialogName)(KIVDialogRef dialog);
   /* The resource ID. Always 0 on this platform. */
   int32_t (*GetID)(KIVDialogRef dialog);
-  /* The plug-in that made the dialog. */
+  /* The plug-in that made the dialog; null when it was made for none. */
   WRPlugin* (*GetPluginRef)(KIVDialogRef dialog);
   /* The dialog's GtkWindow, which the dialog owns. */
   void* (*GetWindowRef)(KIVDialogRef dialog);

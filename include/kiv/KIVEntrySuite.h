@@ -24,9 +24,10 @@ typedef struct KIVEntrySuite6 {
   void (*DefaultNotify)(KIVEntryRef entry, KIVNotifierRef notifier);
   /* Notifies the entry. No effect on this platform. */
   void (*SendNotify)(KIVEntryRef entry, const char* notifierType);
-  /* The entry's place in its list, counted from 0. */
+  /* The entry's place in its list, counted from 0. A removed or null entry gives 0 too, as the
+   * first does; GetList tells them apart. */
   int32_t (*GetIndex)(KIVEntryRef entry);
-  /* The list that holds the entry. */
+  /* The list that holds the entry; null for a removed or null entry. */
   KIVListRef (*GetList)(KIVEntryRef entry);
   /* Stores an ID of the client's choice. */
   void (*SetID)(KIVEntryRef entry, int32_t id);

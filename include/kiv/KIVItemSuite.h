@@ -39,7 +39,8 @@ typedef struct KIVItemSuite10 {
    * goes to the nearest container with a procedure, or else to the dialog. A slider commits when
    * the mouse button is released, never on its keys. Pressing a check box, radio button or picture
    * button sends Intermediate Changed to the dialog alone. A list box's procedure and its list's
-   * run in either order. */
+   * run in either order. A table's procedure, like a list box's, hears User Changed when a click
+   * or a key makes a new selection. */
   void (*SetNotifyProc)(KIVItemRef item, KIVItemNotifyProc proc);
   /* The notify procedure, or null. */
   KIVItemNotifyProc (*GetNotifyProc)(KIVItemRef item);
@@ -100,8 +101,8 @@ typedef struct KIVItemSuite10 {
   /* Whether the item is enabled. */
   KIVBoolean (*IsEnabled)(KIVItemRef item);
   /* Gives the item the keyboard focus, or takes it away. Showing a window focuses the first item
-   * of its focus order, so call this once it is shown (from a timer that the init procedure
-   * starts), or use SetFirstFocus. */
+   * of its focus order, at first the first item made that can take the focus, so call this once
+   * it is shown (from a timer that the init procedure starts), or use SetFirstFocus. */
   void (*Activate)(KIVItemRef item, KIVBoolean activate);
   /* Whether the item has the focus. Always false on this platform. */
   KIVBoolean (*IsActive)(KIVItemRef item);
@@ -181,22 +182,28 @@ typedef struct KIVItemSuite10 {
   void (*SetFont)(KIVItemRef item, KIVFont font);
   /* The code last set, at first kKIVFont_Default. */
   KIVFont (*GetFont)(KIVItemRef item);
-  /* Sets the text from Latin-1 text. */
+  /* Sets the text from Latin-1 text. A text field's procedure hears the new text as Intermediate
+   * Changed. On a numeric field an empty text means 0; a text that is no number, or lies outside
+   * the limits, is refused: the number-error handler hears of it and the value's text stays. */
   void (*SetText)(KIVItemRef item, const char* text);
-  /* Sets the text from UTF-16 text. */
+  /* Sets the text from UTF-16 text. A text with a lone surrogate is refused whole and leaves the
+   * item empty. */
   void (*SetTextW)(KIVItemRef item, const uint16_t* text);
   /* Copies the low byte of at most `size` units. A text that fills the buffer gets no
    * terminator. */
   void (*GetText)(KIVItemRef item, char* buffer, int32_t size);
-  /* Copies at most `size` units. A text that fills the buffer gets no terminator. */
+  /* Copies at most `size` units. A text that fills the buffer gets no terminator, and a buffer
+   * that ends inside a surrogate pair gets its first half alone: pass GetTextLength + 1. */
   void (*GetTextW)(KIVItemRef item, uint16_t* buffer, int32_t size);
   /* The length of the text in UTF-16 units, without a terminator. */
   int32_t (*GetTextLength)(KIVItemRef item);
   /* The same as GetTextLength. */
   int32_t (*GetTextLengthW)(KIVItemRef item);
-  /* Limits how many characters the user can type. */
+  /* Limits a one-line field to that many characters, whether typed or set by program: a longer
+   * text is cut. 0 is no limit, though a one-line field holds at most 65,534 bytes of UTF-8. A
+   * multi-line field keeps the number but has no limit. */
   void (*SetMaxTextLength)(KIVItemRef item, int32_t length);
-  /* The most characters that the user can type. */
+  /* The limit last set, at first 0. */
   int32_t (*GetMaxTextLength)(KIVItemRef item);
   /* Selects the whole text. */
   void (*SelectAll)(KIVItemRef item);
@@ -209,7 +216,9 @@ typedef struct KIVItemSuite10 {
   /* The alignment; kKIVJustify_Unknown on failure and for items without one. */
   KIVJustify (*GetJustify)(KIVItemRef item);
   /* Sets the units in which a text field shows and reads its number. The new text is read back,
-   * which rounds the value to the new units at the field's precision. */
+   * which rounds the value to the new units at the field's precision. A code that names no units
+   * (below 0, or kKIVUnits_Count and above, the application codes included) means
+   * kKIVUnits_None. */
   void (*SetUnits)(KIVItemRef item, KIVUnits units);
   /* The units; kKIVUnits_Unknown on failure and for items without any. */
   KIVUnits (*GetUnits)(KIVItemRef item);

@@ -24,7 +24,8 @@
 #define kKIVItemType_PictureCheckBox "KIV Picture Check Box Button Type"
 #define kKIVItemType_PictureRadioButton "KIV Picture Radio Button Type"
 
-/* Popups and lists */
+/* Popups and lists. A popup shows its text at the top of its box, so make it one line high. Its
+ * list is as tall as its rows, at most 200 pixels, and scrolls. */
 #define kKIVItemType_PopupList "KIV Popup List Type"
 #define kKIVItemType_PopupMenu "KIV Popup Menu Type"
 #define kKIVItemType_ScrollingPopupList "KIV Scrolling Popup List Type"

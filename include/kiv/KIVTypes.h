@@ -79,7 +79,9 @@ typedef struct _Opaque_KIVImage* KIVImageRef;
 typedef struct _Opaque_KIVIcon* KIVIconRef;
 typedef struct _Opaque_KIVTracker* KIVTrackerRef;
 
-/* The units in which a value is shown and typed. Lengths are always held in points. */
+/* The units in which a value is shown and typed. Lengths (points, inches, millimetres,
+ * centimetres, picas, Q and pixels) are always held in points, and a length field reads any of
+ * them typed; a field in other units reads only its own. */
 typedef int32_t KIVUnits;
 enum {
   kKIVUnits_Unknown = -1, /* what an item without units reports */
@@ -94,6 +96,10 @@ enum {
   kKIVUnits_Q = 8,
   kKIVUnits_Base16 = 9,
   kKIVUnits_Pixel = 10,
+  /* A time code: the value counts frames and shows as +hh:mm:ss:ff. A text field counts 30
+   * frames a second whatever the Basic suite's SetAppFPS says; that suite's conversions count
+   * GetAppFPS(). Typed text is digits and `: ; . ,` only, packed from the right ("100" is one
+   * second), so "90 min" is refused. */
   kKIVUnits_Time = 11,
   kKIVUnits_Count = 12,
   /* Ten codes that the application maps to the ones above, with the Basic suite. */

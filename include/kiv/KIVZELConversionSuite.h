@@ -15,7 +15,8 @@ typedef struct KIVZELConversionSuite2 {
   /* The toolkit item behind an item reference. */
   ZELItemRef (*GetZELItemRef)(KIVItemRef item);
   /* Makes a hidden dialog and calls `initProc`, which creates the items; its result and the
-   * options are ignored. The name, `initProc` and the parent window may be null. The client
+   * options are ignored. The plug-in, the name, `initProc` and the parent window may be null;
+   * a dialog made for no plug-in gives null from the Dialog suite's GetPluginRef. The client
    * ends the dialog with the Dialog suite's Destroy. */
   KIVDialogRef (*CreateZELWindow)(WRPlugin* plugin, const char* name, int32_t id,
                                   KIVDialogStyle style, KIVDialogInitProc initProc, void* userData,

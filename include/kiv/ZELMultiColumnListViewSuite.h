@@ -25,6 +25,7 @@ enum {
   kZELColumnKind_CustomDrawn = 0x4 /* on its own */
 };
 
+/* Centre and right align a column's texts within its widest text, not within the column. */
 enum { kZELColumnJustify_Left = 0, kZELColumnJustify_Center = 1, kZELColumnJustify_Right = 2 };
 
 enum { kZELRowSelection_None = 0, kZELRowSelection_Single = 1, kZELRowSelection_Multiple = 2 };

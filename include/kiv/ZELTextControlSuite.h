@@ -58,8 +58,9 @@ typedef struct ZELTextControlSuite3 {
   /* Positions count characters; an end of -1 is the end of the text. Static text has no selection.
    * */
   ZELErr (*SetSelectionRange)(ZELTextControlRef field, int32_t start, int32_t end);
-  /* Sets the one procedure of the process that hears of refused texts. It replaces the dialog
-   * manager's own alert; null leaves none at all. */
+  /* Sets the one procedure of the process that hears of refused texts, in the dialog manager's
+   * fields too; it hears before the field puts the value's text back. The library's own tells
+   * nobody, and once replaced cannot be had back: null leaves none at all. */
   ZELErr (*SetGlobalNumberErrorHandler)(ZELNumberErrorProc proc);
   /* Shows the value, which is thereby rounded to the precision, and commits the text if that
    * changed. A value outside the range is ignored. */
