@@ -37,9 +37,13 @@ KIV_EXPORT const void* _localLoadResource(void* context, const WRResourceRecord*
 KIV_EXPORT int32_t _enumResourcesInType(void* context, const char* type, WRResourceVisitor visitor,
                                         void* userData);
 
-/* The property list, packed: an int16 version, an int32 0 and an int32 count; then for each
- * property four characters of vendor, four of key, an int32 ID, an int32 length, and the data
- * padded to 4 bytes. Key "lx86" holds the name of the entry. */
+/* The property list, packed, with integers little-endian and characters in reading order: an
+ * int16 version (1), an int32 0 and an int32 count (9); then for each property four characters of
+ * vendor ("VNTR"), four of key, an int32 ID (0), an int32 length, and the data, padded with zeros
+ * to a multiple of 4 bytes, which each length here counts. Key "lx86" holds the name of the entry
+ * as a plain C string, as "pinm" holds the plug-in's; the texts of "catg" and "name" begin with a
+ * length byte instead, and "kind" and "StsP" hold four characters. The list is 206 bytes, the size
+ * that the record reports; the object holds one byte more, a 0 after the list. */
 typedef struct WRPropertyListBytes {
   unsigned char bytes[207];
 } WRPropertyListBytes;
