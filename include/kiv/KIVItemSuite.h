@@ -217,8 +217,7 @@ typedef struct KIVItemSuite10 {
   KIVJustify (*GetJustify)(KIVItemRef item);
   /* Sets the units in which a text field shows and reads its number. The new text is read back,
    * which rounds the value to the new units at the field's precision. A code that names no units
-   * (below 0, or kKIVUnits_Count and above, the application codes included) means
-   * kKIVUnits_None. */
+   * (kKIVUnits_Count and above, the application codes included) means kKIVUnits_None. */
   void (*SetUnits)(KIVItemRef item, KIVUnits units);
   /* The units; kKIVUnits_Unknown on failure and for items without any. */
   KIVUnits (*GetUnits)(KIVItemRef item);
