@@ -81,7 +81,7 @@ typedef struct _Opaque_KIVTracker* KIVTrackerRef;
 
 /* The units in which a value is shown and typed. Lengths (points, inches, millimetres,
  * centimetres, picas, Q and pixels) are always held in points, and a length field reads any of
- * them typed; a field in other units reads only its own. */
+ * them typed; a field in other units refuses them. */
 typedef int32_t KIVUnits;
 enum {
   kKIVUnits_Unknown = -1, /* what an item without units reports */
