@@ -1,7 +1,6 @@
 #include "source/common/adapters/toolkit/FocusListConstructor.h"
 
 #include "framework/WRErrException.h"
-#include "zel/source/common/IncrementTextDecorator.h"
 #include "zel/source/common/Window.h"
 
 namespace KIVSpace {
@@ -10,10 +9,6 @@ namespace {
 void AppendIfIn(ZEL::Window& window, ZEL::Item* item) {
   if (item->GetWindow() != &window) return;
   window.GetFocusChain(false).AppendItem(item);
-  // A spin edit's field is what takes the focus.
-  if (auto* spin_edit = dynamic_cast<ZEL::IncrementTextDecorator*>(item)) {
-    AppendIfIn(window, spin_edit->GetWrappedText());
-  }
 }
 
 }  // namespace

@@ -322,18 +322,18 @@ bool ZELItemAdapter::Activate(bool activate) {
   return Trellis::CatchAsValue(set_focus, true);
 }
 
-void ZELItemAdapter::SetFirstFocus() { ZELWindowAdapter::SetFirstFocusItem(&GetZELItem()); }
+void ZELItemAdapter::SetFirstFocus() { ZELWindowAdapter::SetFirstFocusItem(&GetFocusItem()); }
 
 void ZELItemAdapter::SetNextFocus(ItemRefTarget* next) {
-  if (next) next->SetAsNextFocusFor(&GetZELItem());
+  if (next) next->SetAsNextFocusFor(&GetFocusItem());
 }
 
 void ZELItemAdapter::SetAsNextFocusFor(ZEL::Item* previous) {
-  ZELWindowAdapter::SetNextFocusItem(previous, &GetZELItem());
+  ZELWindowAdapter::SetNextFocusItem(previous, &GetFocusItem());
 }
 
 void ZELItemAdapter::MoveFocusItem(ItemRefTarget* prior) {
-  ZEL::Item& item = GetZELItem();
+  ZEL::Item& item = GetFocusItem();
   if (prior) {
     prior->SetAsPriorFocus(&item);
   } else if (ZEL::Window* window = item.GetWindow()) {
@@ -344,7 +344,7 @@ void ZELItemAdapter::MoveFocusItem(ItemRefTarget* prior) {
 }
 
 void ZELItemAdapter::SetAsPriorFocus(ZEL::Item* item) {
-  ZEL::Item& prior = GetZELItem();
+  ZEL::Item& prior = GetFocusItem();
   ZEL::Window* window = prior.GetWindow();
   if (!window || item == &prior) return;
   if (item->GetWindow() != window) throw Trellis::WRErrException(kWRErr_BadArgument);

@@ -142,7 +142,8 @@ class ZELItemAdapter : public ItemRefTarget {
   virtual Events NotifiedEvents() const;
   // Those two and changes of the selection, for the kinds that show a list.
   static Events SelectionEvents();
-  // The item that takes the keyboard focus for this one.
+  // The item that takes the keyboard focus for this one, and so the one that the focus order
+  // places.
   virtual ZEL::Item& GetFocusItem() const { return GetZELItem(); }
 
   // An override calls this last: until then it can still reach the control.

@@ -138,6 +138,67 @@ TEST_F(SpinEditTest, ActivateFocusesTheFieldWhoseTypingNotifies) {
   EXPECT_EQ(items_->GetIntValue(spin_), 42);
 }
 
+// The spin edit's field is what takes the focus, so that is what each role of the focus order
+// must place. A key typed into the dialog as it opens shows which field came first. Each case has
+// the fields a, the spin edit and b in that order on the screen; a hidden field is passed over.
+TEST_F(SpinEditTest, TakesItsPlaceInTheFocusOrderInEachRole) {
+  struct Fields {
+    KIVDialogRef dialog;
+    KIVItemRef a, spin, b;
+  };
+  using Arrange = void (*)(const KIVDialogSuite9&, const KIVItemSuite10&, const Fields&);
+  const struct {
+    const char* role;
+    Arrange arrange;
+    std::u16string typed;  // the texts of a, the spin edit and b
+  } kCases[] = {
+      {"first",
+       [](auto& dialogs, auto& items, auto& f) {
+         dialogs.BeginAdjustingFocusOrder(f.dialog);
+         items.SetFirstFocus(f.spin);
+         dialogs.DoneAdjustingFocusOrder(f.dialog);
+       },
+       u"|5|"},
+      {"previous",
+       [](auto& dialogs, auto& items, auto& f) {
+         dialogs.BeginAdjustingFocusOrder(f.dialog);
+         items.SetNextFocus(f.spin, f.b);
+         dialogs.DoneAdjustingFocusOrder(f.dialog);
+       },
+       u"|5|"},
+      {"next",
+       [](auto& dialogs, auto& items, auto& f) {
+         items.Show(f.b, false);
+         dialogs.BeginAdjustingFocusOrder(f.dialog);
+         items.SetNextFocus(f.b, f.spin);
+         dialogs.DoneAdjustingFocusOrder(f.dialog);
+       },
+       u"|5|"},
+      {"moved to the front",
+       [](auto&, auto& items, auto& f) { items.MoveFocusItem(f.spin, nullptr); }, u"|5|"},
+      {"moved behind b",
+       [](auto&, auto& items, auto& f) {
+         items.Show(f.a, false);
+         items.MoveFocusItem(f.spin, f.b);
+       },
+       u"||5"},
+      {"prior", [](auto&, auto& items, auto& f) { items.MoveFocusItem(f.a, f.spin); }, u"|5|"},
+  };
+  for (const auto& kase : kCases) {
+    SCOPED_TRACE(kase.role);
+    const KIVDialogRef dialog = NewDialog();
+    const Fields fields = {dialog, Add(dialog, 3, kKIVItemType_TextEdit),
+                           Add(dialog, kID, kKIVItemType_SpinEdit),
+                           Add(dialog, 4, kKIVItemType_TextEdit)};
+    items_->SetText(fields.spin, "");
+    kase.arrange(*dialogs_, *items_, fields);
+    Open(dialog);
+    Type("5");
+    EXPECT_EQ(TextOf(fields.a) + u"|" + TextOf(fields.spin) + u"|" + TextOf(fields.b), kase.typed);
+    dialogs_->Destroy(dialog);
+  }
+}
+
 TEST_F(SpinEditTest, MayBeDestroyedByItsOwnNotifyProcedure) {
   LogDestruction(spin_);
   Open(dialog_);
