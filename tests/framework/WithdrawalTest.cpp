@@ -59,9 +59,6 @@ class WithdrawalTest : public DialogTest {
 
   void Access(const char* selector) { host_.Send(*kiv_, kWRCaller_Access, selector); }
 
-  // The fixture's own tear-down would call a freed table.
-  void TearDown() override { GuiTest::TearDown(); }
-
   GtkWidget* window_ = nullptr;
 };
 

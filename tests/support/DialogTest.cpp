@@ -27,7 +27,9 @@ DialogTest::DialogTest()
       radio_groups_(Suite<KIVRadioGroupSuite1>(kKIVRadioGroupSuite, 1)) {}
 
 void DialogTest::TearDown() {
-  for (KIVDialogRef dialog : made_) dialogs_->Destroy(dialog);
+  if (!IsStopped()) {
+    for (KIVDialogRef dialog : made_) dialogs_->Destroy(dialog);
+  }
   GuiTest::TearDown();
 }
 

@@ -15,7 +15,8 @@
 #include "tests/support/GuiTest.h"
 #include "tests/support/PNGFile.h"
 
-// A client of the dialog manager, with a display. Its dialogs are destroyed when the test ends.
+// A client of the dialog manager, with a display. Its dialogs are destroyed when the test ends,
+// unless the test has shut the library down.
 class DialogTest : public GuiTest {
  protected:
   using Log = std::vector<std::string>;

@@ -23,8 +23,10 @@ class UnstartedTest : public ::testing::Test {
 
   // Sends "Startup"; throws when it fails.
   void Start();
-  // Sends "Shutdown" now rather than at the end.
+  // Sends "Shutdown" now rather than at the end. The tables are freed then, so a fixture that
+  // calls them in its tear-down asks IsStopped first.
   void Stop();
+  bool IsStopped() const { return stopped_; }
 
   // A published table.
   template <class Table>

@@ -48,7 +48,7 @@ class ToolkitTest : public GuiTest {
 
   void TearDown() override {
     for (Handler& handler : handlers_) handler = nullptr;
-    while (!open_windows_.empty()) DestroyWindow(open_windows_.back());
+    while (!IsStopped() && !open_windows_.empty()) DestroyWindow(open_windows_.back());
     GuiTest::TearDown();
   }
 

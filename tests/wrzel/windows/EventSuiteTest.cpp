@@ -104,7 +104,6 @@ TEST_F(EventSuite, NothingIsDispatchedAfterShutdown) {
   Logs(pane, 'A');
   GtkWidget* button = FindButton(nullptr, "Left behind");
   Click(button);
-  DestroyWindow(window_);
   const auto destroy = panes_->Destroy;
   Stop();
   Click(button);
