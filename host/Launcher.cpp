@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "host/library/Host.h"
+#include "host/library/OpenWindows.h"
 
 namespace {
 
@@ -19,9 +20,9 @@ namespace fs = std::filesystem;
 constexpr const char* kHelp = R"(Usage: kiv-host [--library FILE] [PLUG-IN...]
 
 Loads KIV and the client plug-ins, sends each "Startup" and then "KIV Started",
-and runs until no window is shown any more. Then each gets "KIV Ending" and
-"Shutdown", in reverse order. A plug-in is a shared object that exports its entry
-as un_main, or names it in a property list.
+and runs while a window that a user can close is shown. Then each gets
+"KIV Ending" and "Shutdown", in reverse order. A plug-in is a shared object that
+exports its entry as un_main, or names it in a property list.
 
   --library FILE  the KIV library (default: the libkiv.so that came with kiv-host)
   --help          this text
@@ -78,16 +79,6 @@ std::string Describe(WRErr code) {
   return "'" + characters + "'";
 }
 
-bool IsAnyWindowShown() {
-  GList* windows = gtk_window_list_toplevels();
-  bool shown = false;
-  for (GList* each = windows; each; each = each->next) {
-    shown = shown || gtk_widget_get_visible(GTK_WIDGET(each->data));
-  }
-  g_list_free(windows);
-  return shown;
-}
-
 // The plug-ins that have had "Startup". They are shut down last first, whatever happens.
 class StartedPlugins {
  public:
@@ -102,9 +93,9 @@ class StartedPlugins {
     Check(plugin, kWRSelector_Startup, host_.Startup(plugin));
   }
 
-  void RunUntilNoWindowIsShown() {
+  void RunWhileAWindowIsOpen() {
     for (WRPlugin* plugin : plugins_) Tell(*plugin, kKIVSelector_Started);
-    while (IsAnyWindowShown()) gtk_main_iteration();
+    while (KIVHost::IsAnyWindowOpen()) gtk_main_iteration();
     for (WRPlugin* plugin : plugins_ | std::views::reverse) Tell(*plugin, kKIVSelector_Ending);
   }
 
@@ -132,7 +123,7 @@ void Run(const Arguments& arguments) {
 
   StartedPlugins started(host);
   for (WRPlugin* plugin : plugins) started.Start(*plugin);
-  started.RunUntilNoWindowIsShown();
+  started.RunWhileAWindowIsOpen();
 }
 
 }  // namespace

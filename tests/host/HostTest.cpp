@@ -3,6 +3,7 @@
 
 #include <cstdio>
 
+#include "host/library/OpenWindows.h"
 #include "tests/support/GuiTest.h"
 
 namespace {
@@ -15,6 +16,17 @@ std::string OutcomeOf(const std::string& command) {
   std::string output;
   for (int c; (c = std::fgetc(pipe)) != EOF;) output += static_cast<char>(c);
   return output + "exit " + std::to_string(WEXITSTATUS(pclose(pipe)));
+}
+
+// Of GTK's top-level windows, whoever made them.
+size_t ShownWindowCount() {
+  size_t count = 0;
+  GList* windows = gtk_window_list_toplevels();
+  for (GList* each = windows; each; each = each->next) {
+    count += gtk_widget_get_visible(GTK_WIDGET(each->data));
+  }
+  g_list_free(windows);
+  return count;
 }
 
 using HostTest = GuiTest;
@@ -35,6 +47,29 @@ TEST_F(HostTest, TheLauncherRunsAPluginOrSaysInOneLineWhyNot) {
   for (const auto& [command, outcome] : cases) {
     EXPECT_THAT(OutcomeOf(command), MatchesRegex(outcome)) << command;
   }
+}
+
+// What the launcher waits for. A text drag leaves the window that carried it shown for good.
+TEST_F(HostTest, AWindowIsOpenOnlyWhileAUserCanCloseIt) {
+  GtkWidget* window = NewHostWindow();
+  GtkWidget* entry = gtk_entry_new();
+  gtk_entry_set_text(GTK_ENTRY(entry), "dragged");
+  gtk_container_add(GTK_CONTAINER(window), entry);
+  gtk_widget_show(entry);
+  Settle();
+  gtk_widget_grab_focus(entry);
+  gtk_editable_select_region(GTK_EDITABLE(entry), 0, -1);
+  EXPECT_TRUE(KIVHost::IsAnyWindowOpen());
+
+  constexpr int kOnTheText = 15;
+  constexpr int kPastTheText = 200;
+  const int middle = entry->allocation.height / 2;
+  Drag(PointIn(entry, kOnTheText, middle), PointIn(entry, kPastTheText, middle));
+  // The icon that followed the pointer goes when the drag has ended; GTK's other window stays.
+  ASSERT_TRUE(WaitUntil([] { return ShownWindowCount() == 2; }));
+  EXPECT_TRUE(KIVHost::IsAnyWindowOpen());
+  gtk_widget_hide(window);
+  EXPECT_FALSE(KIVHost::IsAnyWindowOpen());
 }
 
 TEST_F(HostTest, StreamsAPluginsOwnResourcesAndListsTheFilesBesideIt) {
