@@ -367,26 +367,34 @@ TEST_F(HazardTest, EscapeLeadsToAHiddenCancelItem) {
 // GTK keeps a widget's grab when the widget loses its windows, and hands it the pointer's events
 // all the same.
 TEST_F(HazardTest, TheDialogIsDestroyedWhileTheUserDragsASlider) {
+  constexpr KIVRect kLeft = {0, 0, 300, 200};
+  constexpr KIVRect kRight = {400, 300, 700, 500};
+  dialogs_->SetBoundsRect(dialog_, &kLeft);
   const KIVItemRef elsewhere = Add(dialog_, 3, kKIVItemType_TextPushButton, {10, 10, 80, 30});
   Open(dialog_);
-  dialogs_->Move(dialog_, 0, 0);
   const KIVDialogRef dialog = NewDialog();
+  dialogs_->SetBoundsRect(dialog, &kRight);
   const KIVItemRef button = Add(dialog, 3, kKIVItemType_TextPushButton, {10, 40, 80, 60});
   const KIVItemRef slider = Add(dialog, 4, kKIVItemType_Slider, {10, 10, 200, 30});
   Open(dialog);
-  dialogs_->Move(dialog, 400, 300);
-  Settle();
   items_->SetNotifyProc(slider, ClientProc([this, dialog](KIVItemRef, KIVNotifierRef) {
                           dialogs_->Destroy(dialog);
                         }));
   // The client's destroy procedure lets the display run on while the dialog, which has lost its
-  // windows, still has the slider.
+  // windows, still has the slider. The pointer goes to the other dialog, beside this one.
   const ScreenPoint away = CenterOf(WidgetOf(elsewhere));
-  items_->SetDestroyProc(button, ClientProc([&](KIVItemRef) { MovePointer(away); }));
+  const ScreenPoint corner = PointIn(WidgetOf(dialog), 0, 0);
+  ASSERT_TRUE(away.x < corner.x && away.y < corner.y);
+  bool pointer_went_away = false;
+  items_->SetDestroyProc(button, ClientProc([&](KIVItemRef) {
+                           MovePointer(away);
+                           pointer_went_away = true;
+                         }));
   const ScreenPoint at = PointIn(WidgetOf(slider), 6, 10);
   MovePointer(at);
   PressButton();
   MovePointer({at.x + 50, at.y});
+  EXPECT_TRUE(pointer_went_away);
   ReleaseButton();
   EXPECT_FALSE(IsLive(slider));
 }
