@@ -74,6 +74,12 @@ ZELItemAdapter::Events SpinEditAdapter::NotifiedEvents() const {
           ZEL::kEvent_TextChanged};
 }
 
+ZELItemAdapter* SpinEditAdapter::FindForPart(const ZEL::Item& part) {
+  const ZEL::Item* holder = part.GetParent();
+  while (holder && !Find(holder)) holder = holder->GetParent();
+  return dynamic_cast<const ZEL::IncrementTextDecorator*>(holder) ? Find(holder) : nullptr;
+}
+
 ZEL::Item& SpinEditAdapter::GetFocusItem() const {
   return *GetControl<ZEL::IncrementTextDecorator>().GetWrappedText();
 }

@@ -56,6 +56,8 @@ class SpinEditAdapter final : public NumericTextAdapter {
   using NumericTextAdapter::NumericTextAdapter;
   static const char* GetKIVItemType() { return kKIVItemType_SpinEdit; }
   static ZEL::Item* CreateZELItem(ZEL::Pane& parent, const NRect& bounds, int32_t options);
+  // The adapter of the spin edit that holds an item without an adapter of its own, or null.
+  static ZELItemAdapter* FindForPart(const ZEL::Item& part);
 
  private:
   Events NotifiedEvents() const override;

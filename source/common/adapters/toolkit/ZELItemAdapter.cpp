@@ -4,6 +4,7 @@
 #include "source/common/adapters/toolkit/AdapterDestroyHandler.h"
 #include "source/common/adapters/toolkit/AdapterText.h"
 #include "source/common/adapters/toolkit/AssociatedData.h"
+#include "source/common/adapters/toolkit/CompoundTextAdapters.h"
 #include "source/common/adapters/toolkit/ContainerAdapters.h"
 #include "source/common/adapters/toolkit/ItemEventHandlers.h"
 #include "source/common/adapters/toolkit/ItemLooks.h"
@@ -102,6 +103,12 @@ void ZELItemAdapter::SetAdditionalData(int32_t id, void* userData) {
 int32_t ZELItemAdapter::GetID() {
   return static_cast<int32_t>(
       reinterpret_cast<intptr_t>(AssociatedDataOf(GetZELItem(), kItem_ItemID)));
+}
+
+ZELItemAdapter* ZELItemAdapter::FindWhole(const ZEL::Item* item) {
+  if (!item) return nullptr;
+  if (ZELItemAdapter* own = Find(item)) return own;
+  return SpinEditAdapter::FindForPart(*item);
 }
 
 ZELItemAdapter* ZELItemAdapter::GetChildWithKIVItemID(ZEL::Item& root, int32_t id) {

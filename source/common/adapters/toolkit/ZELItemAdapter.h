@@ -37,6 +37,9 @@ class ZELItemAdapter : public ItemRefTarget {
   static ZELItemAdapter* Find(const ZEL::Item* item) {
     return Registry::Instance().FindAdapter(item);
   }
+  // The same, but a part of a spin edit (its field, and the arrows and the pane that hold them)
+  // gives the spin edit's adapter: the focus order holds the parts.
+  static ZELItemAdapter* FindWhole(const ZEL::Item* item);
   // The adapter of the least deeply nested descendant with that ID, or null.
   static ZELItemAdapter* GetChildWithKIVItemID(ZEL::Item& root, int32_t id);
   // Gives a toolkit slider or pane a new adapter. Whatever adapter the item then has gets the ID

@@ -183,12 +183,12 @@ void ZELWindowAdapter::DoneAdjustingFocusOrder() {
 
 ItemRefTarget* ZELWindowAdapter::FirstItem() {
   const ZEL::FocusChain& chain = GetZELWindow().GetFocusChain(true);
-  return chain.empty() ? nullptr : ZELItemAdapter::Find(*chain.begin());
+  return chain.empty() ? nullptr : ZELItemAdapter::FindWhole(*chain.begin());
 }
 
 ItemRefTarget* ZELWindowAdapter::LastItem() {
   const ZEL::FocusChain& chain = GetZELWindow().GetFocusChain(true);
-  return chain.empty() ? nullptr : ZELItemAdapter::Find(*std::prev(chain.end()));
+  return chain.empty() ? nullptr : ZELItemAdapter::FindWhole(*std::prev(chain.end()));
 }
 
 }  // namespace KIVSpace

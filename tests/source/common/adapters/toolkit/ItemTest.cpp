@@ -278,6 +278,18 @@ TEST_F(ItemTest, TheFocusOrderPassesOverDestroyedAndForeignItems) {
   EXPECT_THAT(FocusEnds(), FieldsAre(4, 4));
 }
 
+// The focus order holds a spin edit's field and arrows, which have no reference of their own.
+TEST_F(ItemTest, ASpinEditStandsForItsPartsAtTheEndsOfTheFocusOrder) {
+  Add(dialog_, 3, kKIVItemType_TextEdit);
+  const KIVItemRef spin = Add(dialog_, 4, kKIVItemType_SpinEdit);
+  items_->MoveFocusItem(spin, nullptr);
+  EXPECT_THAT(FocusEnds(), FieldsAre(4, 4));
+  dialogs_->BeginAdjustingFocusOrder(dialog_);
+  items_->SetFirstFocus(spin);
+  dialogs_->DoneAdjustingFocusOrder(dialog_);
+  EXPECT_THAT(FocusEnds(), FieldsAre(4, 4));
+}
+
 TEST_F(ItemTest, OfTheToolkitsOwnItemsOnlySlidersAndPanesGetAReference) {
   const ZELWindowRef window = conversion_->GetZELWindowRef(dialog_);
   EXPECT_EQ(conversion_->GetKIVDialogRef(window), dialog_);
