@@ -59,6 +59,20 @@ TEST_F(NumberTest, EachUnitCodeHasItsOwnText) {
   }
 }
 
+TEST_F(NumberTest, ATimeOfManyHoursIsShownWholeAndReadsBack) {
+  const ZELTextControlRef field = NewSpinEdit(0, 1e30f, 0, kKIVUnits_Time);
+  const std::pair<float, std::u16string> cases[] = {
+      {3e9f, u"+27777:46:40:00"}, {1e30f, u"+9259259398587650184043415:19:28:00"}};
+  for (const auto& [frames, text] : cases) {
+    EXPECT_OK(texts_->SetFloatValue(field, frames));
+    EXPECT_EQ(TextOf(field), text);
+    EXPECT_EQ(ValueOf(field), frames);
+    EXPECT_OK(texts_->SetFloatValue(field, 0));
+    EXPECT_OK(SetText(field, text.c_str()));
+    EXPECT_EQ(ValueOf(field), frames) << "typed";
+  }
+}
+
 TEST_F(NumberTest, ARefusedTextKeepsTheWindowOpenIsReportedOnceAndIsReplaced) {
   const ZELTextControlRef field = NewSpinEdit(0, 100, 20, kKIVUnits_Point);
   const ZELPushButtonRef button = NewButton(pane_, u"Next");

@@ -5,6 +5,7 @@
 #include <cwchar>
 
 #include "util/Saturate.h"
+#include "util/WholePart.h"
 #include "zel/source/common/NumericConversion.h"
 #include "zel/source/common/NumericValue.h"
 #include "zel/source/common/StringRegistry.h"
@@ -23,6 +24,9 @@ constexpr float kFirstWithoutFraction = 1 << 23;
 // No float has a digit other than 0 beyond this decimal, nor a longer text than this.
 constexpr int32_t kMostDecimals = 149;
 constexpr size_t kLongestNumber = 255;
+
+// Each field of a time code shows at least this many digits.
+constexpr size_t kLeastTimeDigits = 2;
 
 template <typename... Arguments>
 std::wstring Format(const wchar_t* pattern, Arguments... arguments) {
@@ -99,11 +103,13 @@ std::wstring FormatPicas(float value, int32_t decimals) {
          FormatDecimal(points, decimals);
 }
 
+// The hours in full, however many digits they take.
 std::wstring FormatTimeCode(float value) {
-  const int32_t frames = Util::Saturate<int32_t>(std::fabs(value));
-  return Format(L"%lc%02d:%02d:%02d:%02d", value < 0 ? L'-' : L'+', frames / kFramesPerHour,
-                frames % kFramesPerHour / kFramesPerMinute,
-                frames % kFramesPerMinute / kFramesPerSecond, frames % kFramesPerSecond);
+  const auto [hours, rest] = Util::DivideWholePart(value, kFramesPerHour, kLeastTimeDigits);
+  const auto frames = static_cast<int>(rest);
+  return Format(L"%lc%s:%02d:%02d:%02d", value < 0 ? L'-' : L'+', hours.c_str(),
+                frames / kFramesPerMinute, frames % kFramesPerMinute / kFramesPerSecond,
+                frames % kFramesPerSecond);
 }
 
 }  // namespace

@@ -17,7 +17,6 @@ constexpr float kPointsPerCentimeter = 28.346457f;
 constexpr float kPointsPerQ = 0.70866144f;
 constexpr float kWholeInPercent = 100;
 constexpr int kHexadecimal = 16;
-constexpr int kDecimal = 10;
 
 struct UnitsMatching {
   std::wstring text;  // In lower case.
@@ -153,7 +152,8 @@ std::optional<float> ParseTimeCode(const wchar_t* text) {
   double frames = 0;
   for (size_t i = 0; i < fields.size(); ++i) {
     if (fields[i].find_first_not_of(L"0123456789") != std::wstring::npos) return std::nullopt;
-    frames += ParseInteger(fields[i].c_str(), kDecimal) * kFramesPerField[i];
+    // Digits alone, read without a limit: the hours of a large count take many.
+    frames += std::wcstod(fields[i].c_str(), nullptr) * kFramesPerField[i];
   }
   return static_cast<float>(negative ? -frames : frames);
 }
