@@ -9,6 +9,7 @@
 
 #include "source/common/runtime/KIV.h"
 #include "util/Saturate.h"
+#include "util/WholePart.h"
 
 namespace TimeCode {
 namespace {
@@ -18,6 +19,9 @@ constexpr std::string_view kAllowedCharacters = "0123456789:;.,";
 constexpr size_t kFieldCount = 4;
 constexpr size_t kPackedFieldDigits = 2;
 constexpr float kSixty = 60;
+constexpr int64_t kSecondsPerMinute = 60;
+constexpr int64_t kSecondsPerHour = 60 * kSecondsPerMinute;
+constexpr size_t kLeastFieldDigits = 2;
 
 // Drop-frame counting skips two frame numbers at the start of nine minutes in ten.
 constexpr int64_t kDropFrameNominalRate = 30;
@@ -26,20 +30,23 @@ constexpr int64_t kMinutesPerCycle = 10;
 constexpr int64_t kNumbersPerMinute = 60 * kDropFrameNominalRate;
 constexpr int64_t kFramesPerShortMinute = kNumbersPerMinute - kSkippedPerMinute;
 constexpr int64_t kFramesPerCycle = kMinutesPerCycle * kFramesPerShortMinute + kSkippedPerMinute;
+constexpr int64_t kCyclesPerHour = 6;
+constexpr int64_t kFramesPerDropFrameHour = kCyclesPerHour * kFramesPerCycle;
 
-float SkippedBeforeMinute(int64_t minute) {
-  return kSkippedPerMinute * (minute - minute / kMinutesPerCycle);
+double SkippedBeforeMinute(double minute) {
+  return kSkippedPerMinute * (minute - std::floor(minute / kMinutesPerCycle));
 }
 
-float DropFrameNumber(float frames) {
-  const int64_t count = Util::Saturate<int32_t>(frames);
+// The frame number of the `count`th frame of an hour: an hour is six whole cycles.
+int64_t DropFrameNumber(int64_t count) {
   const int64_t minute_in_cycle =
       (count % kFramesPerCycle - kSkippedPerMinute) / kFramesPerShortMinute;
-  return frames + SkippedBeforeMinute(count / kFramesPerCycle * kMinutesPerCycle + minute_in_cycle);
+  const int64_t minute = count / kFramesPerCycle * kMinutesPerCycle + minute_in_cycle;
+  return count + static_cast<int64_t>(SkippedBeforeMinute(static_cast<double>(minute)));
 }
 
-float DropFrameCount(float number) {
-  return number - SkippedBeforeMinute(Util::Saturate<int32_t>(number) / kNumbersPerMinute);
+double DropFrameCount(double number) {
+  return number - SkippedBeforeMinute(std::floor(number / kNumbersPerMinute));
 }
 
 float CountingRate(float frames_per_second) {
@@ -70,21 +77,20 @@ std::vector<std::string> SplitFields(std::string_view text) {
 
 std::string Format(float frames, float frames_per_second) {
   const bool drop_frame = frames_per_second == KIV::kDropFrameRate;
-  const float rate = CountingRate(frames_per_second);
-  float rest = drop_frame ? DropFrameNumber(std::fabs(frames)) : std::fabs(frames);
+  const int64_t rate = std::max(1, Util::Saturate<int32_t>(CountingRate(frames_per_second)));
+  const int64_t frames_per_hour = drop_frame ? kFramesPerDropFrameHour : kSecondsPerHour * rate;
 
-  const int32_t hours = Util::Saturate<int32_t>(rest / kSixty / kSixty / rate);
-  rest -= kSixty * kSixty * hours * rate;
-  const int32_t minutes = Util::Saturate<int32_t>(rest / kSixty / rate);
-  rest -= kSixty * minutes * rate;
-  const int32_t seconds = Util::Saturate<int32_t>(rest / rate);
-  rest -= seconds * rate;
+  // The hours in full, however many digits they take; the rest is less than an hour.
+  auto [hours, rest] = Util::DivideWholePart(frames, frames_per_hour, kLeastFieldDigits);
+  if (drop_frame) rest = DropFrameNumber(rest);
+  const int64_t frames_per_minute = kSecondsPerMinute * rate;
 
-  std::array<char, sizeof("+") + kFieldCount * sizeof("-2147483648")> text;
-  std::snprintf(text.data(), text.size(),
-                drop_frame ? "%c%02d;%02d;%02d;%02d" : "%c%02d:%02d:%02d:%02d",
-                frames < 0 ? '-' : '+', hours, minutes, seconds, Util::Saturate<int32_t>(rest));
-  return text.data();
+  std::array<char, kFieldCount * sizeof(":-9223372036854775808")> fields;
+  std::snprintf(
+      fields.data(), fields.size(), drop_frame ? ";%02lld;%02lld;%02lld" : ":%02lld:%02lld:%02lld",
+      static_cast<long long>(rest / frames_per_minute),
+      static_cast<long long>(rest % frames_per_minute / rate), static_cast<long long>(rest % rate));
+  return (frames < 0 ? "-" : "+") + hours + fields.data();
 }
 
 std::optional<float> Parse(std::string_view text, float frames_per_second) {
@@ -96,13 +102,14 @@ std::optional<float> Parse(std::string_view text, float frames_per_second) {
   const std::vector<std::string> fields = SplitFields(text);
   if (fields.empty() || fields.size() > kFieldCount) return std::nullopt;
   const float rate = CountingRate(frames_per_second);
-  const float weights[kFieldCount] = {1, rate, kSixty * rate, kSixty * kSixty * rate};
-  float frames = 0;
+  const double weights[kFieldCount] = {1, rate, kSixty * rate, kSixty * kSixty * rate};
+  double frames = 0;
   for (size_t i = 0; i < fields.size(); ++i) {
-    frames += Util::Saturate<int32_t>(std::strtol(fields[i].c_str(), nullptr, 10)) * weights[i];
+    // Digits alone, read without a limit: the hours of a large count take many.
+    frames += std::strtod(fields[i].c_str(), nullptr) * weights[i];
   }
   if (frames_per_second == KIV::kDropFrameRate) frames = DropFrameCount(frames);
-  return negative ? -frames : frames;
+  return static_cast<float>(negative ? -frames : frames);
 }
 
 float FramesInFieldAt(std::string_view rest, float frames_per_second) {

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <cfloat>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -16,7 +17,7 @@ using ::testing::FieldsAre;
 class BasicSuiteTest : public HostedTest {
  protected:
   std::string Format(float value, KIVUnits units, bool alwaysAppendUnits = false) {
-    char buffer[32] = "untouched";
+    char buffer[64] = "untouched";
     basic_->ValueToString(value, buffer, sizeof buffer, units, 0, alwaysAppendUnits);
     return buffer;
   }
@@ -48,6 +49,26 @@ TEST_F(BasicSuiteTest, TextIsReadWithArithmeticAndWithUnitsWhereTheFieldHasAny) 
   EXPECT_EQ(basic_->GetNumbersArePoints(), 1);
   EXPECT_TRUE(basic_->StringToValue("3", &value, kKIVUnits_Pica));
   EXPECT_EQ(value, 3);
+}
+
+TEST_F(BasicSuiteTest, ATimeShowsAllItsHoursAndReadsBack) {
+  const struct {
+    float frames, rate;
+    std::string text;
+  } cases[] = {
+      {3e9f, 30, "+27777:46:40:00"},
+      {2147483648.0f, 30, "+19884:06:28:08"},
+      {-1e30f, 30, "-9259259398587650184043415:19:28:00"},
+      {1e30f, 29.97f, "+9268527926514164348391807;07;53;20"},
+      {INFINITY, 30, "+3150762468875267220478742439671453:00:48:00"},
+  };
+  for (const auto& [frames, rate, text] : cases) {
+    basic_->SetAppFPS(rate);
+    EXPECT_EQ(Format(frames, kKIVUnits_Time), text) << frames;
+    float read = 0;
+    EXPECT_TRUE(basic_->StringToValue(text.c_str(), &read, kKIVUnits_Time));
+    EXPECT_EQ(read, std::isinf(frames) ? FLT_MAX : frames) << text;
+  }
 }
 
 TEST_F(BasicSuiteTest, BufferSizesAreNotCutToSixteenBits) {
