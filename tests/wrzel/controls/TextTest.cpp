@@ -102,6 +102,21 @@ TEST_F(TextTest, TypingIsCommittedByReturnOrByMovingOnAndUndoneByEscape) {
   EXPECT_THAT(TakeSeen(), ElementsAre(kZELEvent_FocusIn, kZELEvent_Commit));
 }
 
+// A typed character is reported once GTK has done with the key, the very first one included.
+TEST_F(TextTest, EachTypedKeyIsReportedWhenGTKHasDoneWithIt) {
+  for (const FieldStyle& style : {kPlain, FieldStyle{.multi_line = true}}) {
+    const ZELTextControlRef field = NewField(u"", style);
+    ShowWindow();
+    Watch(field, {kZELEvent_TextChanged});
+    for (const char* typed : {"a", "b"}) {
+      Type(typed);
+      Settle();
+      EXPECT_THAT(TakeSeen(), ElementsAre(kZELEvent_TextChanged)) << typed;
+    }
+    EXPECT_OK(texts_->Destroy(field));
+  }
+}
+
 TEST_F(TextTest, InAMultiLineFieldReturnIsALineBreak) {
   const ZELTextControlRef notes = NewField(u"", {.multi_line = true});
   NewField(u"");

@@ -43,7 +43,6 @@ void UnixTextField::ConnectInput(SignalConnection::Order focus_out_order) {
   ConnectSignal(widget, "focus-in-event", &UnixTextField::Do_focus_in_event);
   ConnectSignal(widget, "focus-out-event", &UnixTextField::Do_focus_out_event, focus_out_order);
   ConnectSignal(widget, "key-press-event", &UnixTextField::Do_key_press_event);
-  ConnectSignal(widget, "event-after", &UnixTextField::Do_event_after);
   PickPopupItemsByMnemonic(widget);
 }
 
@@ -99,6 +98,12 @@ bool UnixTextField::Do_key_press_event(GdkEventKey* key) {
   if (IsUpOrDown(*key) && Field().IsNumeric()) Step(*key);
   // GTK drops the key if a handler has taken the field off the screen.
   gtk_is_editing_ = gtk_widget_get_realized(TextWidget());
+  // Most fields are never typed in, so the end of GTK's edit is watched from the first key on. GTK
+  // emits "event-after" once the key's own handlers have run, so this key's end is heard too.
+  if (gtk_is_editing_ && !IsDestroyed() && !watching_edit_end_) {
+    watching_edit_end_ = true;
+    ConnectSignal(TextWidget(), "event-after", &UnixTextField::Do_event_after);
+  }
   return IsDestroyed();
 }
 

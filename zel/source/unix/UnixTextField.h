@@ -47,6 +47,7 @@ class UnixTextField : public UnixTextControl {
 
   bool focus_suspended_ = false;
   bool gtk_is_editing_ = false;
+  bool watching_edit_end_ = false;
   int unreported_changes_ = 0;
 };
 
