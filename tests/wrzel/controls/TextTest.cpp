@@ -74,6 +74,45 @@ TEST_F(TextTest, ATextSetByAProgramIsCommittedIfItIsNew) {
   }
 }
 
+// Characters of each width of UTF-8, in texts on both sides of the length up to which the toolkit
+// converts a text without memory of its own, and invalid UTF-16, which GTK gets as no text.
+TEST_F(TextTest, GTKShowsTheTextWholeWhateverItsLengthAndCharacters) {
+  const ZELTextControlRef field = NewField(u"");
+  const auto repeated = [](size_t count, std::u16string_view text) {
+    std::u16string whole;
+    for (size_t i = 0; i < count; ++i) whole += text;
+    return whole;
+  };
+  const auto repeated8 = [](size_t count, std::string_view text) {
+    std::string whole;
+    for (size_t i = 0; i < count; ++i) whole += text;
+    return whole;
+  };
+  const struct {
+    std::u16string text;
+    std::string shown;
+  } cases[] = {
+      {u"Entry 7", "Entry 7"},
+      {repeated(63, u"a"), repeated8(63, "a")},
+      {repeated(64, u"a"), repeated8(64, "a")},
+      {repeated(31, u"é") + u"a", repeated8(31, "\xC3\xA9") + "a"},
+      {repeated(32, u"é"), repeated8(32, "\xC3\xA9")},
+      {repeated(21, u"€"), repeated8(21, "\xE2\x82\xAC")},
+      {repeated(20, u"€") + u"ab", repeated8(20, "\xE2\x82\xAC") + "ab"},
+      {u"a\U0001F600", "a\xF0\x9F\x98\x80"},
+      {repeated(300, u"b"), repeated8(300, "b")},
+      {u"a\xD83D", ""},
+      {u"\xDE00"
+       u"b",
+       ""},
+  };
+  ShowWindow();
+  for (const auto& [text, shown] : cases) {
+    EXPECT_OK(SetText(field, text.c_str()));
+    EXPECT_EQ(ShownText(Entry()), shown) << text.size();
+  }
+}
+
 TEST_F(TextTest, TypingIsCommittedByReturnOrByMovingOnAndUndoneByEscape) {
   NewField(u"");
   const ZELTextControlRef field = NewField(u"");
