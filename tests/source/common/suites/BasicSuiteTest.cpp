@@ -69,6 +69,7 @@ TEST_F(BasicSuiteTest, ATimeShowsAllItsHoursAndReadsBack) {
     EXPECT_TRUE(basic_->StringToValue(text.c_str(), &read, kKIVUnits_Time));
     EXPECT_EQ(read, std::isinf(frames) ? FLT_MAX : frames) << text;
   }
+  EXPECT_EQ(Format(NAN, kKIVUnits_Time), "+00:00:00:00");
 }
 
 TEST_F(BasicSuiteTest, BufferSizesAreNotCutToSixteenBits) {
