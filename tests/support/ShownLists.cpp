@@ -53,6 +53,26 @@ ScreenPoint PointOnRow(GtkTreeView* view, const char* path) {
   return {origin.x + kPastExpanders, origin.y + area.y + area.height / 2};
 }
 
+int RowsHeight(GtkTreeView* view) {
+  Settle();
+  const int rows = gtk_tree_model_iter_n_children(gtk_tree_view_get_model(view), nullptr);
+  int height = 0;
+  for (int row = 0; row < rows; ++row) {
+    GtkTreePath* path = gtk_tree_path_new_from_indices(row, -1);
+    GdkRectangle area;
+    gtk_tree_view_get_background_area(view, path, nullptr, &area);
+    gtk_tree_path_free(path);
+    height += area.height;
+  }
+  return height;
+}
+
+bool ScrollsVertically(GtkTreeView* view) {
+  Settle();
+  const GtkAdjustment* shown = gtk_tree_view_get_vadjustment(view);
+  return shown->upper > shown->page_size;
+}
+
 GtkWidget* OpenPopup() {
   for (GtkWidget* window : FindWidgets(nullptr, GTK_TYPE_WINDOW)) {
     if (gtk_window_get_window_type(GTK_WINDOW(window)) == GTK_WINDOW_POPUP) return window;

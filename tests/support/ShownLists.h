@@ -19,6 +19,11 @@ Texts SelectedTexts(GtkTreeView* view);
 // A place on the row with this path ("2", "0:1"), clear of its expander.
 ScreenPoint PointOnRow(GtkTreeView* view, const char* path);
 
+// The height of the view's top-level rows together, as the view lays them out.
+int RowsHeight(GtkTreeView* view);
+// Whether the view has more to show than it has room for, up or down.
+bool ScrollsVertically(GtkTreeView* view);
+
 // The pop-up window of the combo that is open; null when none is.
 GtkWidget* OpenPopup();
 // Clicks the arrow of the first combo below `root`.

@@ -184,6 +184,35 @@ TEST_F(PopupListTest, ItsCommitHandlerMayDestroyIt) {
   }
 }
 
+// The open list shows every row whole while they fit in the limit of the pop-up's height, and
+// scrolls within that limit once they do not.
+TEST_F(PopupListTest, TheOpenListIsAsTallAsItsRowsUpToItsLimit) {
+  constexpr int kLimit = 200;
+  constexpr int kManyRows = 12;
+  struct Case {
+    int rows;
+    bool fits;
+  };
+  int rows = 3;
+  for (const Case& c : {Case{3, true}, Case{kManyRows, false}, Case{1, true}}) {
+    SCOPED_TRACE(c.rows);
+    for (; rows < c.rows; ++rows) Insert(u"more", kAppend);
+    for (; rows > c.rows; --rows) EXPECT_OK(popups_->DeletePopupListEntry(popup_, 0));
+    GtkTreeView* list = Open();
+    const int rows_height = RowsHeight(list);
+    if (c.fits) {
+      const int list_height = GTK_WIDGET(list)->allocation.height;
+      EXPECT_EQ(list_height, rows_height);
+      EXPECT_FALSE(ScrollsVertically(list));
+    } else {
+      EXPECT_GT(rows_height, kLimit);
+      EXPECT_EQ(OpenPopup()->allocation.height, kLimit);
+      EXPECT_TRUE(ScrollsVertically(list));
+    }
+    PressKey(GDK_Escape);
+  }
+}
+
 TEST_F(PopupListTest, RefusesNullArguments) {
   EXPECT_EQ(popups_->InsertPopupListEntry(popup_, nullptr, 0, 0, 0), kZELErr_BadArgument);
   EXPECT_EQ(popups_->GetSelectedMenuText(popup_, nullptr), kZELErr_BadArgument);

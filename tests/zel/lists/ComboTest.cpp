@@ -125,15 +125,18 @@ TEST_F(ComboTest, TheOpenListRepaintsOnlyOnceTheCursorHasMoved) {
 
 TEST_F(ComboTest, ThePopupFitsItsRowsWithinItsLimits) {
   auto& popup = Make<ZEL::TextEditPopup>();
-  GtkAllocation size = OpenAndMeasure();
-  EXPECT_EQ(size.height, 3 * popup.GetListItemHeight() + 4);
-  EXPECT_EQ(size.width, FindWidget(shown_, GTK_TYPE_HBOX)->allocation.width);
+  ClickComboArrow(shown_);
+  GtkTreeView* list = FindTreeView(OpenPopup());
+  EXPECT_EQ(GTK_WIDGET(list)->allocation.height, RowsHeight(list));
+  EXPECT_FALSE(ScrollsVertically(list));
+  EXPECT_EQ(OpenPopup()->allocation.width, FindWidget(shown_, GTK_TYPE_HBOX)->allocation.width);
+  PressKey(GDK_Escape);
 
   for (int i = 0; i < 27; ++i) popup.InsertListItem(nullptr, L"more", -1);
   EXPECT_EQ(OpenAndMeasure().height, 200);
   popup.SetListItemWidth(90);
   popup.SetListItemHeight(4);
-  size = OpenAndMeasure();
+  const GtkAllocation size = OpenAndMeasure();
   EXPECT_EQ(size.width, 90);
   EXPECT_EQ(size.height, 120);
 }

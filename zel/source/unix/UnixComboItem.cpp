@@ -1,6 +1,5 @@
 #include "zel/source/unix/UnixComboItem.h"
 
-#include "util/Saturate.h"
 #include "zel/source/unix/AutoUTF8String.h"
 #include "zel/source/unix/HeldRepaint.h"
 #include "zel/source/unix/UnixUtilities.h"
@@ -175,8 +174,12 @@ void UnixComboItem::Choose(ItemData& entry) {
 
 // --- The open list ---
 
+// The view's own height for its rows. GTK makes each row taller than its renderer asks, with room
+// for the focus line and the separator below it, so the renderer's height would cut the list short.
 int UnixComboItem::Do_getHeight() const {
-  return Util::Saturate<int>(int64_t{RowHeightInList()} * entries_.Size());
+  GtkRequisition natural{};
+  gtk_widget_size_request(GTK_WIDGET(view_.get()), &natural);
+  return natural.height;
 }
 
 bool UnixComboItem::Opened() {

@@ -47,7 +47,6 @@ class UnixComboItem : public UnixItem, public virtual MenuProtocol {
   virtual void Do_popDownCallbackFunc() = 0;
   // What the combo shows once closed: the selected row, else the first, else a blank.
   virtual const char* Do_popFinalize();
-  virtual int RowHeightInList() const { return NaturalRowHeight(); }
 
   // The control behind the data of one of the combo's callbacks, in use for the whole expression.
   template <class Self>

@@ -53,12 +53,6 @@ class UnixPopupList final : public PopupListImp, public UnixComboItem {
     if (!SendEvent(kEvent_Commit)) SendEvent(kEvent_SelectionChanged);
   }
 
-  int RowHeightInList() const override {
-    gint padding = 0;
-    gtk_cell_renderer_get_padding(Renderer(), nullptr, &padding);
-    return NaturalRowHeight() + padding;
-  }
-
   // The creation number of the entry last reported or selected by program.
   uint64_t committed_ = 0;
   int32_t item_width_ = 0;
