@@ -184,19 +184,22 @@ TEST_F(PopupListTest, ItsCommitHandlerMayDestroyIt) {
   }
 }
 
-// The open list shows every row whole while they fit in the limit of the pop-up's height, and
-// scrolls within that limit once they do not.
+// The open list shows every row whole while they fit in the limit of the pop-up's height, also
+// above the scroll bar that a row wider than the pop-up brings, and scrolls once they do not fit.
 TEST_F(PopupListTest, TheOpenListIsAsTallAsItsRowsUpToItsLimit) {
   constexpr int kLimit = 200;
   constexpr int kManyRows = 12;
+  const char16_t* const kWide = u"an entry far wider than the box that it drops down from";
   struct Case {
     int rows;
+    const char16_t* added;
     bool fits;
   };
   int rows = 3;
-  for (const Case& c : {Case{3, true}, Case{kManyRows, false}, Case{1, true}}) {
+  for (const Case& c : {Case{3, u"", true}, Case{kManyRows, u"more", false}, Case{1, u"", true},
+                        Case{2, kWide, true}}) {
     SCOPED_TRACE(c.rows);
-    for (; rows < c.rows; ++rows) Insert(u"more", kAppend);
+    for (; rows < c.rows; ++rows) Insert(c.added, kAppend);
     for (; rows > c.rows; --rows) EXPECT_OK(popups_->DeletePopupListEntry(popup_, 0));
     GtkTreeView* list = Open();
     const int rows_height = RowsHeight(list);

@@ -177,9 +177,21 @@ void UnixComboItem::Choose(ItemData& entry) {
 // The view's own height for its rows. GTK makes each row taller than its renderer asks, with room
 // for the focus line and the separator below it, so the renderer's height would cut the list short.
 int UnixComboItem::Do_getHeight() const {
-  GtkRequisition natural{};
-  gtk_widget_size_request(GTK_WIDGET(view_.get()), &natural);
-  return natural.height;
+  GtkRequisition rows{};
+  gtk_widget_size_request(GTK_WIDGET(view_.get()), &rows);
+  return rows.height + HorizontalScrollBarHeight(rows.width);
+}
+
+// Rows wider than the pop-up bring up a scroll bar below them, which would cover the last row.
+int UnixComboItem::HorizontalScrollBarHeight(int rows_width) const {
+  if (rows_width <= vnt_combo_get_popup_child_width(Combo())) return 0;
+  GtkWidget* scrolled_window = vnt_combo_get_popup_child(Combo());
+  GtkRequisition bar{};
+  gtk_widget_size_request(gtk_scrolled_window_get_hscrollbar(GTK_SCROLLED_WINDOW(scrolled_window)),
+                          &bar);
+  gint spacing = 0;
+  gtk_widget_style_get(scrolled_window, "scrollbar-spacing", &spacing, nullptr);
+  return bar.height + spacing;
 }
 
 bool UnixComboItem::Opened() {

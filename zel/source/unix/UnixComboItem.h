@@ -86,6 +86,7 @@ class UnixComboItem : public UnixItem, public virtual MenuProtocol {
   bool Opened();
   bool Closed();
   int Do_getHeight() const;
+  int HorizontalScrollBarHeight(int rows_width) const;
   void Do_selection_changed();
   void Do_row_activated();
   bool Do_move_cursor(GtkMovementStep step, gint count) {

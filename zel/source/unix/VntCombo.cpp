@@ -82,6 +82,7 @@ struct _vnt_combo_private_ final : Destroyable {
   }
 
   bool PopUp();
+  int PopupWidth() const;
   void PlacePopup();
   bool TakeGrabs();
   void ReleaseGrabs();
@@ -206,10 +207,14 @@ bool VntCombo::PopUp() {
   return true;
 }
 
+int VntCombo::PopupWidth() const {
+  const int natural_width = text_view->allocation.width + arrow_button->allocation.width;
+  return std::clamp(width > 0 ? width : natural_width, 1, kMaxWidgetExtent);
+}
+
 void VntCombo::PlacePopup() {
   const GtkAllocation& arrow = arrow_button->allocation;
-  const int natural_width = text_view->allocation.width + arrow.width;
-  const int popup_width = std::clamp(width > 0 ? width : natural_width, 1, kMaxWidgetExtent);
+  const int popup_width = PopupWidth();
   const int wanted_height = std::min(callbacks.height(this), kMaxWidgetExtent) + kPopupFrameHeight;
   const int popup_height = std::clamp(std::min(wanted_height, max_height), 1, kMaxWidgetExtent);
   if (popup_child) gtk_widget_set_size_request(popup_child, popup_width, popup_height);
@@ -410,6 +415,13 @@ void vnt_combo_get_size(VntCombo* combo, int* width, int* height) {
 
 void vnt_combo_set_width(VntCombo* combo, int width) { combo->width = width; }
 int vnt_combo_get_width(VntCombo* combo) { return combo->width; }
+int vnt_combo_get_popup_child_width(VntCombo* combo) {
+  // The frame goes with the pop-up window.
+  if (combo->disposed) return 0;
+  const int frame = gtk_container_get_border_width(GTK_CONTAINER(combo->popup_frame)) +
+                    combo->popup_frame->style->xthickness;
+  return std::max(combo->PopupWidth() - 2 * frame, 0);
+}
 void vnt_combo_set_max_height(VntCombo* combo, int height) { combo->max_height = height; }
 int vnt_combo_get_max_height(VntCombo* combo) { return combo->max_height; }
 

@@ -45,6 +45,8 @@ void vnt_combo_get_size(VntCombo* combo, int* width, int* height);
 // The pop-up's width. At 0 or less it is as wide as the combo.
 void vnt_combo_set_width(VntCombo* combo, int width);
 int vnt_combo_get_width(VntCombo* combo);
+// The width that the pop-up's child gets inside the pop-up's frame when the pop-up opens.
+int vnt_combo_get_popup_child_width(VntCombo* combo);
 // The limit of the pop-up's height.
 void vnt_combo_set_max_height(VntCombo* combo, int height);
 int vnt_combo_get_max_height(VntCombo* combo);
