@@ -1,10 +1,8 @@
 // Making, showing and destroying a dialog, through the dialog-manager suites.
 
 #include <malloc.h>
-#include <unistd.h>
 
 #include <algorithm>
-#include <fstream>
 
 #include "bench/Ratio.h"
 #include "bench/Session.h"
@@ -25,8 +23,17 @@ constexpr int kWarmUpRounds = 200;
 constexpr int kRounds = 1000;
 constexpr int64_t kMegabyte = 1 << 20;
 
-// Buttons and edit fields take turns, in rows.
+// What a dialog of the bench holds, in rows: buttons and edit fields taking turns, or static
+// texts alone. Plain GTK's static texts have no GDK window of their own, so that its time grows
+// in proportion to their number, and work of KIV's own that grows faster shows.
+enum class Items { kMixed, kStaticTexts };
+
 bool IsButton(int item) { return item % 2 == 0; }
+
+const char* ItemType(Items items, int item) {
+  if (items == Items::kStaticTexts) return kKIVItemType_TextStatic;
+  return IsButton(item) ? kKIVItemType_TextPushButton : kKIVItemType_TextEdit;
+}
 
 KIVRect PlaceOf(int item) {
   const int left = item % kColumns * kItemWidth;
@@ -34,7 +41,7 @@ KIVRect PlaceOf(int item) {
   return {left, top, left + kItemWidth, top + kItemHeight};
 }
 
-void OpenAndDestroyDialog(int count) {
+void OpenAndDestroyDialog(Items kinds, int count) {
   const auto& conversion = Suite<KIVZELConversionSuite2>(kKIVZELConversionSuite, 2);
   const auto& dialogs = Suite<KIVDialogSuite9>(kKIVDialogSuite, 9);
   const auto& items = Suite<KIVItemSuite10>(kKIVItemSuite, 10);
@@ -43,8 +50,8 @@ void OpenAndDestroyDialog(int count) {
       nullptr, nullptr, 0, kKIVDialogStyle_Floating, nullptr, nullptr, 0, nullptr);
   for (int i = 0; i < count; ++i) {
     const KIVRect place = PlaceOf(i);
-    const char* type = IsButton(i) ? kKIVItemType_TextPushButton : kKIVItemType_TextEdit;
-    const KIVItemRef item = items.Create(dialog, i + 1, type, &place, nullptr, nullptr, 0);
+    const KIVItemRef item =
+        items.Create(dialog, i + 1, ItemType(kinds, i), &place, nullptr, nullptr, 0);
     if (!item) throw std::runtime_error("could not create an item");
     items.SetText(item, Label(i).c_str());
   }
@@ -55,9 +62,23 @@ void OpenAndDestroyDialog(int count) {
   RunUntilIdle();
 }
 
-GtkWidget* NewPlainItem(int item) {
+// What KIV makes of a static text: a label that wraps, its text at the top left.
+GtkWidget* NewPlainStaticText(int item) {
+  GtkWidget* label = gtk_label_new(Label(item).c_str());
+  gtk_label_set_line_wrap(GTK_LABEL(label), true);
+  gtk_misc_set_alignment(GTK_MISC(label), 0, 0);
+  return label;
+}
+
+GtkWidget* NewPlainItem(Items kinds, int item) {
   // The font that KIV gives every item.
   static PangoFontDescription* const font = pango_font_description_from_string("sans 10");
+  if (kinds == Items::kStaticTexts) {
+    GtkWidget* label = NewPlainStaticText(item);
+    gtk_widget_modify_font(label, font);
+    gtk_widget_set_size_request(label, kItemWidth, kItemHeight);
+    return label;
+  }
   GtkWidget* widget =
       IsButton(item) ? gtk_button_new_with_label(Label(item).c_str()) : gtk_entry_new();
   gtk_widget_modify_font(IsButton(item) ? gtk_bin_get_child(GTK_BIN(widget)) : widget, font);
@@ -66,12 +87,12 @@ GtkWidget* NewPlainItem(int item) {
   return widget;
 }
 
-void OpenAndDestroyPlainWindow(int count) {
+void OpenAndDestroyPlainWindow(Items kinds, int count) {
   GtkWidget* window = gtk_window_new(GTK_WINDOW_TOPLEVEL);
   GtkWidget* layout = gtk_layout_new(nullptr, nullptr);
   gtk_container_add(GTK_CONTAINER(window), layout);
   for (int i = 0; i < count; ++i) {
-    gtk_layout_put(GTK_LAYOUT(layout), NewPlainItem(i), PlaceOf(i).left, PlaceOf(i).top);
+    gtk_layout_put(GTK_LAYOUT(layout), NewPlainItem(kinds, i), PlaceOf(i).left, PlaceOf(i).top);
   }
   gtk_widget_set_size_request(layout, kColumns * kItemWidth, PlaceOf(count - 1).bottom);
   gtk_widget_show_all(layout);
@@ -81,29 +102,27 @@ void OpenAndDestroyPlainWindow(int count) {
   RunUntilIdle();
 }
 
-using Round = void (*)(int count);
+using Round = void (*)(Items kinds, int count);
 
-Work Timed(Round round, int count) {
+Work Timed(Round round, Items kinds, int count) {
   return [=](benchmark::State& state) {
-    for (auto _ : state) round(count);
+    for (auto _ : state) round(kinds, count);
   };
 }
 
-int64_t ResidentBytes() {
-  int64_t total_pages = 0;
-  int64_t resident_pages = 0;
-  std::ifstream("/proc/self/statm") >> total_pages >> resident_pages;
-  return resident_pages * sysconf(_SC_PAGESIZE);
+// What the program holds of the heap, mapped blocks included. Unlike the resident size, this moves
+// neither with the pages that the allocator keeps for later nor with those it hands back.
+int64_t BytesInUse() {
+  const struct mallinfo2 heap = mallinfo2();
+  return static_cast<int64_t>(heap.uordblks + heap.hblkhd);
 }
 
 int64_t GrowthOverManyRounds(Round round) {
-  for (int i = 0; i < kWarmUpRounds; ++i) round(kItemsInARound);
-  // Free memory that earlier work left resident would hide the growth.
-  malloc_trim(0);
-  const int64_t before = ResidentBytes();
-  for (int i = 0; i < kRounds; ++i) round(kItemsInARound);
-  malloc_trim(0);
-  return ResidentBytes() - before;
+  // The first rounds fill the caches of GTK, Pango and the X connection.
+  for (int i = 0; i < kWarmUpRounds; ++i) round(Items::kMixed, kItemsInARound);
+  const int64_t before = BytesInUse();
+  for (int i = 0; i < kRounds; ++i) round(Items::kMixed, kItemsInARound);
+  return BytesInUse() - before;
 }
 
 // How often the main loop wakes while a dialog is open and nobody touches it.
@@ -136,19 +155,30 @@ int CountWakeUpsWithADialogOpen() {
 // deciding the verdict.
 constexpr int kRatioRounds = 26;
 
-const Ratio kAgainstGtk("Dialog of 200 items / plain GTK", 1.3, Timed(OpenAndDestroyDialog, kItems),
-                        Timed(OpenAndDestroyPlainWindow, kItems), kRatioRounds);
+const Ratio kAgainstGtk("Dialog of 200 items / plain GTK", 1.3,
+                        Timed(OpenAndDestroyDialog, Items::kMixed, kItems),
+                        Timed(OpenAndDestroyPlainWindow, Items::kMixed, kItems), kRatioRounds);
 // Each child window that GDK makes or shows has it work out anew the visible part of every sibling
 // window, so that plain GTK's own time grows faster than the number of items. Work of KIV's own
 // that grew faster still would show as a larger ratio to plain GTK at the larger size.
-const Ratio kLarger("Dialog of 800 items / plain GTK", 1.3, Timed(OpenAndDestroyDialog, 4 * kItems),
-                    Timed(OpenAndDestroyPlainWindow, 4 * kItems), kRatioRounds);
+const Ratio kLarger("Dialog of 800 items / plain GTK", 1.3,
+                    Timed(OpenAndDestroyDialog, Items::kMixed, 4 * kItems),
+                    Timed(OpenAndDestroyPlainWindow, Items::kMixed, 4 * kItems), kRatioRounds);
+// Plain GTK's time grows by about four, and KIV's own share of a round is small, so that growth of
+// KIV's own costs shows only as a few hundredths beyond 1; work of KIV's that grew as the square
+// of the items would take it above a tenth.
+const Growth kStaticTextsGrowth("Dialog of static texts, growth 200 to 800 / plain GTK", 1.1,
+                                Timed(OpenAndDestroyDialog, Items::kStaticTexts, kItems),
+                                Timed(OpenAndDestroyDialog, Items::kStaticTexts, 4 * kItems),
+                                Timed(OpenAndDestroyPlainWindow, Items::kStaticTexts, kItems),
+                                Timed(OpenAndDestroyPlainWindow, Items::kStaticTexts, 4 * kItems),
+                                kRatioRounds);
 
-const Amount kMemory("Dialog rounds, 1000: kB grown beyond plain GTK", kMegabyte / 1024, [] {
-  // Memory that the benchmarks before this one leave behind is given back meanwhile, and would
-  // otherwise count for plain GTK as shrinking and for KIV as growth.
-  const int64_t plain = std::max<int64_t>(GrowthOverManyRounds(OpenAndDestroyPlainWindow), 0);
-  return (GrowthOverManyRounds(OpenAndDestroyDialog) - plain) / 1024;
+// A kilobyte lost with each dialog comes to twice the limit.
+const Amount kMemory("Dialog rounds, 1000: kB grown beyond plain GTK", kMegabyte / 2 / 1024, [] {
+  return (GrowthOverManyRounds(OpenAndDestroyDialog) -
+          GrowthOverManyRounds(OpenAndDestroyPlainWindow)) /
+         1024;
 });
 const Amount kWakeUps("Dialog at rest: wake-ups in a second", 0, CountWakeUpsWithADialogOpen);
 
