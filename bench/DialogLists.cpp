@@ -55,15 +55,20 @@ class ListBox {
   KIVListRef list_ = nullptr;
 };
 
+// A fill is timed until GTK has done the work that it left for when the program is idle.
 void FillListBox(benchmark::State& state) {
   ListBox box;
-  for (auto _ : state) box.Fill(kFilledRows);
+  for (auto _ : state) {
+    box.Fill(kFilledRows);
+    RunUntilIdle();
+  }
 }
 
 void FillPlain(benchmark::State& state) {
   PlainTreeView view(1, /*images=*/true, kBounds.right, kBounds.bottom);
   for (auto _ : state) {
     for (int i = 0; i < kFilledRows; ++i) view.AppendRow(i);
+    RunUntilIdle();
   }
 }
 

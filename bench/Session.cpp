@@ -18,7 +18,7 @@ std::basic_string<uint16_t> WideLabel(int number) {
   return {label.begin(), label.end()};
 }
 
-PlainTreeView::PlainTreeView(int columns, bool images, int width, int height)
+PlainTreeView::PlainTreeView(int columns, bool images, int width, int height, Placed placed)
     : columns_(columns), store_columns_each_(images ? 2 : 1) {
   GtkWidget* view = gtk_tree_view_new();
   std::vector<GType> types;
@@ -39,10 +39,10 @@ PlainTreeView::PlainTreeView(int columns, bool images, int width, int height)
   GtkWidget* scrolled_window = gtk_scrolled_window_new(nullptr, nullptr);
   gtk_widget_set_size_request(scrolled_window, width, height);
   gtk_container_add(GTK_CONTAINER(scrolled_window), view);
-  window_ = gtk_window_new(GTK_WINDOW_TOPLEVEL);
+  window_ = gtk_window_new(placed == Placed::kOnScreen ? GTK_WINDOW_TOPLEVEL : GTK_WINDOW_POPUP);
   gtk_container_add(GTK_CONTAINER(window_), scrolled_window);
   gtk_widget_show_all(scrolled_window);
-  gtk_widget_show_now(window_);
+  if (placed == Placed::kOnScreen) gtk_widget_show_now(window_);
   RunUntilIdle();
 }
 
@@ -57,6 +57,24 @@ void PlainTreeView::AppendRow(int first_label) {
   for (int i = 0; i < columns_; ++i) {
     gtk_tree_store_set(store_, &row, i * store_columns_each_, Label(first_label + i).c_str(), -1);
   }
+}
+
+void PlainTreeView::AppendFilledRow(int first_label) {
+  std::vector<std::string> texts;
+  std::vector<gint> store_columns;
+  for (int i = 0; i < columns_; ++i) {
+    texts.push_back(Label(first_label + i));
+    store_columns.push_back(i * store_columns_each_);
+  }
+  std::vector<GValue> values(columns_, G_VALUE_INIT);
+  for (int i = 0; i < columns_; ++i) {
+    g_value_init(&values[i], G_TYPE_STRING);
+    g_value_set_static_string(&values[i], texts[i].c_str());
+  }
+  GtkTreeIter row;
+  gtk_tree_store_insert_with_valuesv(store_, &row, nullptr, -1, store_columns.data(), values.data(),
+                                     columns_);
+  for (GValue& value : values) g_value_unset(&value);
 }
 
 }  // namespace Bench

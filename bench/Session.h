@@ -26,17 +26,23 @@ void RunUntilIdle();
 std::string Label(int number);
 std::basic_string<uint16_t> WideLabel(int number);
 
-// The baseline for a list: plain GTK's view of a tree store, shown in a window of its own. Each of
-// its columns has a text in the store and, with `images`, a pixbuf after that.
+// Where a PlainTreeView is: in a window on the screen, or in a pop-up window that is never opened,
+// as the list of a closed popup is.
+enum class Placed { kOnScreen, kInClosedPopup };
+
+// The baseline for a list: plain GTK's view of a tree store, in a window of its own. Each of its
+// columns has a text in the store and, with `images`, a pixbuf after that.
 class PlainTreeView {
  public:
-  PlainTreeView(int columns, bool images, int width, int height);
+  PlainTreeView(int columns, bool images, int width, int height, Placed placed = Placed::kOnScreen);
   PlainTreeView(const PlainTreeView&) = delete;
   PlainTreeView& operator=(const PlainTreeView&) = delete;
   ~PlainTreeView();
 
   // Appends a row, then sets its texts one by one to the labels from `first_label` on.
   void AppendRow(int first_label);
+  // Appends a row that has its texts from the start, as a list whose entries are a text each does.
+  void AppendFilledRow(int first_label);
 
  private:
   const int columns_;

@@ -81,9 +81,13 @@ class Table {
   std::vector<uint32_t> rows_;
 };
 
+// A fill is timed until GTK has done the work that it left for when the program is idle.
 void FillTable(benchmark::State& state) {
   Table table;
-  for (auto _ : state) table.Fill(kTableRows);
+  for (auto _ : state) {
+    table.Fill(kTableRows);
+    RunUntilIdle();
+  }
 }
 
 void ReadTable(benchmark::State& state, int rows) {
@@ -101,6 +105,16 @@ void FillPopup(benchmark::State& state) {
   for (auto _ : state) {
     for (int i = 0; i < kPopupEntries; ++i)
       Check(popups.InsertPopupListEntry(popup, WideLabel(i).c_str(), i, false, true));
+    RunUntilIdle();
+  }
+}
+
+// A popup's list is filled while it is closed, an entry with its text at once.
+void FillPlainPopup(benchmark::State& state) {
+  PlainTreeView view(1, /*images=*/false, kBounds.right, kBounds.bottom, Placed::kInClosedPopup);
+  for (auto _ : state) {
+    for (int i = 0; i < kPopupEntries; ++i) view.AppendFilledRow(i);
+    RunUntilIdle();
   }
 }
 
@@ -108,6 +122,7 @@ void FillPlain(benchmark::State& state, int rows, int columns, bool images) {
   PlainTreeView view(columns, images, kBounds.right, kBounds.bottom);
   for (auto _ : state) {
     for (int i = 0; i < rows; ++i) view.AppendRow(i * columns);
+    RunUntilIdle();
   }
 }
 
@@ -116,7 +131,7 @@ const Ratio kFillTable("Fill a table, 5,000 x 3 / plain GTK", 1.3, FillTable, []
 });
 
 const Ratio kFillPopup("Fill a popup list, 2,000 entries / plain GTK", 1.3, FillPopup,
-                       [](auto& state) { FillPlain(state, kPopupEntries, 1, /*images=*/false); });
+                       FillPlainPopup);
 
 const Ratio kReadTable(
     "Read every cell, 16,000 rows / 4,000 rows", 6, [](auto& state) { ReadTable(state, 16000); },
