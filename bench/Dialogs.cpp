@@ -159,20 +159,22 @@ const Ratio kAgainstGtk("Dialog of 200 items / plain GTK", 1.3,
                         Timed(OpenAndDestroyDialog, Items::kMixed, kItems),
                         Timed(OpenAndDestroyPlainWindow, Items::kMixed, kItems), kRatioRounds);
 // Each child window that GDK makes or shows has it work out anew the visible part of every sibling
-// window, so that plain GTK's own time grows faster than the number of items. Work of KIV's own
-// that grew faster still would show as a larger ratio to plain GTK at the larger size.
+// window, so that plain GTK's own time grows faster than the number of items, and hides in this
+// ratio work of KIV's own that grows faster too.
 const Ratio kLarger("Dialog of 800 items / plain GTK", 1.3,
                     Timed(OpenAndDestroyDialog, Items::kMixed, 4 * kItems),
                     Timed(OpenAndDestroyPlainWindow, Items::kMixed, 4 * kItems), kRatioRounds);
-// Plain GTK's time grows by about four, and KIV's own share of a round is small, so that growth of
-// KIV's own costs shows only as a few hundredths beyond 1; work of KIV's that grew as the square
-// of the items would take it above a tenth.
-const Growth kStaticTextsGrowth("Dialog of static texts, growth 200 to 800 / plain GTK", 1.1,
+// Plain GTK's time with static texts grows nearly as their number, and so does a sound KIV's, a few
+// hundredths faster in CPU time as its larger dialog fits the caches less well. Work of KIV's own
+// that grows as the square of the items takes this beyond a quarter. Four sides make each round's
+// ratio the less steady, so this takes more rounds.
+constexpr int kGrowthRounds = 40;
+const Growth kStaticTextsGrowth("Dialog of static texts, growth 200 to 800 / plain GTK", 1.15,
                                 Timed(OpenAndDestroyDialog, Items::kStaticTexts, kItems),
                                 Timed(OpenAndDestroyDialog, Items::kStaticTexts, 4 * kItems),
                                 Timed(OpenAndDestroyPlainWindow, Items::kStaticTexts, kItems),
                                 Timed(OpenAndDestroyPlainWindow, Items::kStaticTexts, 4 * kItems),
-                                kRatioRounds);
+                                kGrowthRounds);
 
 // A kilobyte lost with each dialog comes to twice the limit.
 const Amount kMemory("Dialog rounds, 1000: kB grown beyond plain GTK", kMegabyte / 2 / 1024, [] {
