@@ -2,8 +2,6 @@
 
 #include <malloc.h>
 
-#include <algorithm>
-
 #include "bench/Ratio.h"
 #include "bench/Session.h"
 #include "kiv/KIVDialogSuite.h"
@@ -73,16 +71,18 @@ GtkWidget* NewPlainStaticText(int item) {
 GtkWidget* NewPlainItem(Items kinds, int item) {
   // The font that KIV gives every item.
   static PangoFontDescription* const font = pango_font_description_from_string("sans 10");
+  GtkWidget* widget = nullptr;
+  GtkWidget* text = nullptr;  // The one that shows the text.
   if (kinds == Items::kStaticTexts) {
-    GtkWidget* label = NewPlainStaticText(item);
-    gtk_widget_modify_font(label, font);
-    gtk_widget_set_size_request(label, kItemWidth, kItemHeight);
-    return label;
+    widget = text = NewPlainStaticText(item);
+  } else if (IsButton(item)) {
+    widget = gtk_button_new_with_label(Label(item).c_str());
+    text = gtk_bin_get_child(GTK_BIN(widget));
+  } else {
+    widget = text = gtk_entry_new();
+    gtk_entry_set_text(GTK_ENTRY(widget), Label(item).c_str());
   }
-  GtkWidget* widget =
-      IsButton(item) ? gtk_button_new_with_label(Label(item).c_str()) : gtk_entry_new();
-  gtk_widget_modify_font(IsButton(item) ? gtk_bin_get_child(GTK_BIN(widget)) : widget, font);
-  if (!IsButton(item)) gtk_entry_set_text(GTK_ENTRY(widget), Label(item).c_str());
+  gtk_widget_modify_font(text, font);
   gtk_widget_set_size_request(widget, kItemWidth, kItemHeight);
   return widget;
 }
