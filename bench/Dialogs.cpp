@@ -169,7 +169,7 @@ const Ratio kLarger("Dialog of 800 items / plain GTK", 1.3,
 // that grows as the square of the items takes this beyond a quarter. Four sides make each round's
 // ratio the less steady, so this takes more rounds.
 constexpr int kGrowthRounds = 40;
-const Growth kStaticTextsGrowth("Dialog of static texts, growth 200 to 800 / plain GTK", 1.15,
+const Growth kStaticTextsGrowth("Static-text dialog, growth 200 to 800 / plain GTK", 1.15,
                                 Timed(OpenAndDestroyDialog, Items::kStaticTexts, kItems),
                                 Timed(OpenAndDestroyDialog, Items::kStaticTexts, 4 * kItems),
                                 Timed(OpenAndDestroyPlainWindow, Items::kStaticTexts, kItems),
