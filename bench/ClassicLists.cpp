@@ -1,8 +1,14 @@
-// Tearing down the classic lists. They get no window on this platform, so this program links the
-// library's objects over the tests' windowless platform, and makes the lists without an item.
+// Tearing down and filling the classic lists. They get no window on this platform, so this program
+// links the library's objects over the tests' windowless platform. The lists to tear down are made
+// without an item; the trees to fill sit in a list box, whose scroll bar follows every insert.
 
 #include "bench/Ratio.h"
+#include "bench/Session.h"
+#include "kiv/KIVDialogSuite.h"
+#include "kiv/KIVHierarchyListSuite.h"
+#include "kiv/KIVItemSuite.h"
 #include "kiv/KIVItemTypes.h"
+#include "kiv/KIVListEntrySuite.h"
 #include "source/common/lists/KIVHierarchyList.h"
 #include "source/common/lists/KIVList.h"
 
@@ -44,6 +50,88 @@ Ratio Growth(const char* name, ZEL::Owned<List> (*make)()) {
 
 const Ratio kTearDownList = Growth("Tear down a flat list, 160,000 entries / 40,000", NewList);
 const Ratio kTearDownTree = Growth("Tear down a tree level, 160,000 entries / 40,000", NewTree);
+
+// Filling a tree whose root entries each own a level of one entry: each insert and each new level
+// changes the height of the root, and whether it holds child levels.
+constexpr int kFewRoots = 5000;
+
+struct TreeSuites {
+  const KIVDialogSuite9& dialogs = Suite<KIVDialogSuite9>(kKIVDialogSuite, kKIVDialogSuiteVersion);
+  const KIVItemSuite10& items = Suite<KIVItemSuite10>(kKIVItemSuite, kKIVItemSuiteVersion);
+  const KIVHierarchyListSuite5& lists =
+      Suite<KIVHierarchyListSuite5>(kKIVHierarchyListSuite, kKIVHierarchyListSuiteVersion);
+  const KIVListEntrySuite4& entries =
+      Suite<KIVListEntrySuite4>(kKIVListEntrySuite, kKIVListEntrySuiteVersion);
+  WRPlugin& client = KIVHost::Host::Current().AddPlugin("/plug-ins/client.so");
+};
+
+const TreeSuites& Tree() {
+  static const TreeSuites suites;
+  return suites;
+}
+
+void Check(const void* made) {
+  if (!made) throw std::runtime_error("the tree has lost an entry or a level");
+}
+
+// A list box in a dialog of its own, destroyed with it.
+class TreeBox {
+ public:
+  TreeBox() {
+    const KIVRect bounds = {0, 0, 200, 100};
+    dialog_ = Tree().dialogs.Create(&Tree().client, "Tree", 1, kKIVDialogStyle_Floating, nullptr,
+                                    nullptr, 0);
+    Check(dialog_);
+    const KIVItemRef box = Tree().dialogs.CreateItem(
+        dialog_, 1, kKIVItemType_HierarchyListBox, &bounds, nullptr, nullptr, 0);
+    Check(box);
+    root_ = Tree().items.GetHierarchyList(box);
+    Check(root_);
+  }
+  TreeBox(const TreeBox&) = delete;
+  TreeBox& operator=(const TreeBox&) = delete;
+  ~TreeBox() { Tree().dialogs.Destroy(dialog_); }
+
+  KIVHierarchyListRef Root() const { return root_; }
+
+ private:
+  KIVDialogRef dialog_;
+  KIVHierarchyListRef root_ = nullptr;
+};
+
+// Only the fill is timed; a batched one ends when the batch does.
+void FillTree(benchmark::State& state, int roots, bool batched) {
+  const KIVHierarchyListSuite5& lists = Tree().lists;
+  for (auto _ : state) {
+    state.PauseTiming();
+    {
+      const TreeBox box;
+      state.ResumeTiming();
+      if (batched) lists.StartMultipleItemInvalidate(box.Root());
+      for (int i = 0; i < roots; ++i) {
+        const KIVListEntryRef entry = lists.InsertEntry(box.Root(), kKIVEntryIndex_End);
+        Check(entry);
+        const KIVHierarchyListRef level = Tree().entries.CreateChildList(entry);
+        Check(level);
+        Check(lists.InsertEntry(level, kKIVEntryIndex_End));
+      }
+      if (batched) lists.StopMultipleItemInvalidate(box.Root());
+      state.PauseTiming();
+    }
+    state.ResumeTiming();
+  }
+}
+
+Ratio FillGrowth(const char* name, bool batched) {
+  return Ratio(
+      name, kGrowth + 1,
+      [batched](auto& state) { FillTree(state, kGrowth * kFewRoots, batched); },
+      [batched](auto& state) { FillTree(state, kFewRoots, batched); }, kRounds);
+}
+
+const Ratio kFillTree = FillGrowth("Fill a tree, 20,000 roots with a level / 5,000", false);
+const Ratio kFillTreeBatched =
+    FillGrowth("Fill a tree in a batch, 20,000 roots with a level / 5,000", true);
 
 }  // namespace
 }  // namespace Bench

@@ -212,12 +212,13 @@ bool KIVHierarchyList::IsEntryInListRecursive(const KIVListEntry* entry) const {
 }
 
 void KIVHierarchyList::UpdateHierarchyStatus() {
-  SetHasChildLists(!ChildLists().empty());
+  SetHasChildLists(std::ranges::any_of(rows_, [](KIVRow* row) { return !IsLeaf(*Typed(row)); }));
   if (rows_.empty()) start_index_ = kStart_OffPath;
 }
 
 void KIVHierarchyList::SetHasChildLists(bool has) {
-  has_child_lists_ = has;
+  // The level is now measured the other way.
+  if (std::exchange(has_child_lists_, has) != has) HeightsChanged();
   SetFlags(flags_);
 }
 
@@ -347,7 +348,9 @@ void KIVHierarchyList::SetTile(bool tile) {
 void KIVHierarchyList::SetEntryWidth(int32_t width) {
   entry_width_ = width;
   const int32_t across = width > 0 ? EntriesAcross(ItemBounds()) : 1;
-  if (std::exchange(entries_per_row_, across) != across) AdjustScrollbar();
+  if (std::exchange(entries_per_row_, across) == across) return;
+  HeightsChanged();
+  AdjustScrollbar();
 }
 
 void KIVHierarchyList::GetNonLeafEntryTextRect(NRect& rect) const {
@@ -408,6 +411,7 @@ void KIVHierarchyList::SetEntryWidthRecursive(int32_t width) {
 }
 
 void KIVHierarchyList::SetEntryHeightRecursive(int32_t height) {
+  HeightsChanged();
   SetOnEveryLevel([](KIVHierarchyList& level, int32_t value) { level.entry_height_ = value; },
                   height);
 }

@@ -56,6 +56,9 @@ class KIVHierarchyList : public KIVRowListOf<KIVListEntry> {
   bool IsEntryInListRecursive(const KIVListEntry* entry) const;
   // To be called when an entry has gained or lost its child level.
   void UpdateHierarchyStatus();
+  // The same when an entry has gained one, which settles the question without a look at the
+  // others.
+  void ChildListAdded() { SetHasChildLists(true); }
   bool HasChildLists() const { return has_child_lists_; }
 
   // Counting through the subtree, each entry before its children; an index is -1 for an entry that
@@ -133,6 +136,11 @@ class KIVHierarchyList : public KIVRowListOf<KIVListEntry> {
   void SetIndentationWidthRecursive(int32_t width);
 
   // Measures
+  // The rows' heights are kept as they are filled; any other change to them is to say so here,
+  // and has them all added up again when next asked for.
+  static void HeightsChanged() { ++heights_epoch_; }
+  // One row of this level has grown by that many units, or shrunk.
+  void RowResized(int32_t delta);
   void GetLocalRect(NRect& rect);
   // Of the entries `from` to `to`, with what is expanded below them. -1 stands for the last.
   int32_t GetVerticalUnitsOfList(int32_t from, int32_t to);
@@ -205,6 +213,10 @@ class KIVHierarchyList : public KIVRowListOf<KIVListEntry> {
   void SetOnEveryLevel(Setter set, const Value& value);
   std::vector<KIVHierarchyList*> ChildLists() const;
   void SetHasChildLists(bool has);
+  void RowAdded(KIVRow& row) override;
+  void RowRemoved() override { HeightsChanged(); }
+  // The whole level has grown by that many units: so has its parent entry's row, if it shows it.
+  void LevelResized(int32_t delta);
   // Puts in an entry that no level holds.
   KIVListEntry* Place(KIVListEntry& entry, int32_t index);
   KIVListEntry* UnlinkOrRemoveEntry(int32_t index, bool remove);
@@ -243,6 +255,11 @@ class KIVHierarchyList : public KIVRowListOf<KIVListEntry> {
   int32_t local_left_margin_ = 0;
   bool background_extended_ = false;
   bool batching_ = false;
+  // The sum of the rows' heights, when it was added up in the current epoch; a level without child
+  // levels needs none, since its rows are alike.
+  int64_t known_height_ = 0;
+  uint64_t known_height_epoch_ = 0;
+  static inline uint64_t heights_epoch_ = 1;
 };
 
 // A level behind one of the platform's menus.

@@ -29,7 +29,39 @@ void KIVHierarchyList::GetLocalRect(NRect& rect) {
 }
 
 int32_t KIVHierarchyList::TotalVerticalUnitsInRootList() {
-  return UnitsBefore(Plus(NumberOfEntries(), EntriesPerRow() - 1));
+  if (!has_child_lists_) return UnitsBefore(Plus(NumberOfEntries(), EntriesPerRow() - 1));
+  if (known_height_epoch_ != heights_epoch_) {
+    known_height_ = 0;
+    for (KIVRow* row : rows_) known_height_ += Height(row->LocalRect());
+    known_height_epoch_ = heights_epoch_;
+  }
+  return Util::Saturate<int32_t>(known_height_);
+}
+
+// Filling a level adds to the heights that are known, so that the scroll bar, which wants the
+// root's at every insert, need not add up the rows again.
+void KIVHierarchyList::RowAdded(KIVRow& row) {
+  if (has_child_lists_) return RowResized(Height(row.LocalRect()));
+  // Rows alike, perhaps in tiles: the level grows by a row or by nothing.
+  const int32_t rows = NumberOfEntries();
+  const int32_t across = EntriesPerRow();
+  LevelResized(Minus(UnitsBefore(Plus(rows, across - 1)), UnitsBefore(Plus(rows - 1, across - 1))));
+}
+
+void KIVHierarchyList::RowResized(int32_t delta) {
+  if (delta == 0 || !has_child_lists_) return;
+  if (known_height_epoch_ != heights_epoch_) return HeightsChanged();
+  const int32_t before = TotalVerticalUnitsInRootList();
+  known_height_ += delta;
+  LevelResized(Minus(TotalVerticalUnitsInRootList(), before));
+}
+
+void KIVHierarchyList::LevelResized(int32_t delta) {
+  KIVHierarchyList* const parent = GetParentList();
+  if (delta == 0 || !parent || !parent_entry_->IsHierarchyExpanded()) return;
+  // An entry that its level is destroying is no longer one of its rows.
+  if (parent->IsBeingFreed(*parent_entry_)) return;
+  parent->RowResized(delta);
 }
 
 int32_t KIVHierarchyList::GetVerticalUnitsOfList(int32_t from, int32_t to) {

@@ -55,6 +55,7 @@ bool IsAbove(const NRect& row, const NRect& view) { return row.bottom <= view.to
 
 void KIVHierarchyList::AdjustVisibleEntries(const NRect& item_bounds) {
   const ZEL::InUse keep(this);
+  HeightsChanged();
   entries_per_row_ = EntriesAcross(item_bounds);
   ForEachSurvivor(ChildLists(),
                   [&](KIVHierarchyList& child) { child.AdjustVisibleEntries(item_bounds); });

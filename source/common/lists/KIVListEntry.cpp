@@ -29,6 +29,7 @@ KIVListEntry::~KIVListEntry() = default;
 void KIVListEntry::Teardown() {
   KIVRow::Teardown();
   child_.reset();
+  KIVHierarchyList::HeightsChanged();
   KIVSpace::RetireCoreAdapter(*this);
   adapter_ = nullptr;
 }
@@ -67,13 +68,19 @@ KIVHierarchyList* KIVListEntry::CreateChildList() {
   if (!IsListed() || IsBeingDestroyed()) return nullptr;
   // A destroy procedure of the old level's entries may have made a new one.
   if (child_) return child_.get();
+  const int32_t height_as_leaf = Height(LocalRect());
 
   if (GetList()->IsMenuList()) {
     child_ = KIVHierarchyMenuList::Create(nullptr, this);
   } else {
     child_ = ZEL::MakeOwned<KIVHierarchyList>(nullptr, this);
   }
-  if (child_) child_->InheritProperties(*GetList());
+  if (!child_) return nullptr;
+  child_->InheritProperties(*GetList());
+  KIVHierarchyList& level = *GetList();
+  // The new level is empty: the row loses only its own height, if its name is hidden.
+  level.RowResized(Minus(Height(LocalRect()), height_as_leaf));
+  level.ChildListAdded();
   ChildListChanged();
   return child_.get();
 }
@@ -82,22 +89,26 @@ void KIVListEntry::DeleteChildList() {
   if (!child_) return;
   const ZEL::InUse keep(this);
   child_.reset();
+  KIVHierarchyList::HeightsChanged();
+  if (KIVHierarchyList* level = GetUnvalidatedListPointer()) level->UpdateHierarchyStatus();
   ChildListChanged();
 }
 
+// The level re-applies the tile mode that it wants, which child levels rule out.
 void KIVListEntry::ChildListChanged() {
   KIVHierarchyList* const level = GetUnvalidatedListPointer();
-  if (!level) return;
-  level->UpdateHierarchyStatus();
-  level->SetTile(level->IsTileRequested());
+  if (level) level->SetTile(level->IsTileRequested());
 }
 
 void KIVListEntry::ExpandHierarchy(bool expand) {
   const bool expanded = expand || name_hidden_;
-  if (std::exchange(expanded_, expanded) != expanded && list_) list_->AdjustScrollbar();
+  if (std::exchange(expanded_, expanded) == expanded) return;
+  KIVHierarchyList::HeightsChanged();
+  if (list_) list_->AdjustScrollbar();
 }
 
 void KIVListEntry::ExpandHierarchyRecursive(bool expand) {
+  KIVHierarchyList::HeightsChanged();
   expanded_ = expand || name_hidden_;
   if (!child_) return;
   for (KIVListEntry* entry : child_->Entries()) entry->ExpandHierarchyRecursive(expand);
@@ -106,6 +117,7 @@ void KIVListEntry::ExpandHierarchyRecursive(bool expand) {
 void KIVListEntry::HideEntryName(bool hide) {
   if (hide) expanded_ = true;
   if (std::exchange(name_hidden_, hide) == hide || !list_) return;
+  KIVHierarchyList::HeightsChanged();
   const ZEL::InUse keep(this);
   const ZEL::Held<KIVHierarchyList> level = GetList();
   level->AdjustScrollbar();

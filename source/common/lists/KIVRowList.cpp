@@ -97,6 +97,7 @@ void KIVRowList::FreeListAndItems() {
   while (!rows_.empty()) {
     KIVRow* const first = rows_.front();
     rows_.pop_front();
+    RowRemoved();
     const Util::ScopedValue freeing(being_freed_, first);
     first->Destroy();
   }
@@ -111,6 +112,7 @@ bool KIVRowList::Adopt(KIVRow& entry, int32_t index) {
     entry.Destroy();
     return false;
   }
+  RowAdded(entry);
   EntriesChanged();
   return !entry.IsDestroyed();
 }
@@ -124,6 +126,7 @@ void KIVRowList::PutIn(KIVRow& entry, int32_t index) {
 void KIVRowList::TakeOut(int32_t index) {
   if (active_.get() == rows_[index]) active_ = {};
   rows_.erase(rows_.begin() + index);
+  RowRemoved();
   cursor_ = std::clamp(NumberOfEntries() - 1, 0, cursor_);
 }
 

@@ -174,6 +174,10 @@ class KIVRowList : public Trellis::Verifiable, public ZEL::Destroyable {
   bool Adopt(KIVRow& entry, int32_t index);
   // Leaves the entry alive. The index must be good.
   void TakeOut(int32_t index);
+  // Told of each entry put in, before the list is redrawn and its scroll bar adjusted, and of each
+  // taken out.
+  virtual void RowAdded(KIVRow&) {}
+  virtual void RowRemoved() {}
   // Whether the entry is the one that FreeListAndItems has taken out and is destroying, which
   // therefore need not be looked for.
   bool IsBeingFreed(const KIVRow& entry) const { return &entry == being_freed_; }

@@ -470,3 +470,32 @@ TEST_F(TreeListTest, SeveralItemsOfAnEntryAreGroupedWhereTheDialogCan) {
 }
 
 }  // namespace
+
+// The tree's height is kept as it is filled; each change must reach the scroll bar, from however
+// deep in the tree, and only while the levels between show it.
+TEST_F(TreeListTest, TheScrollRangeFollowsEveryChangeOfTheTreesHeight) {
+  Build("0 1 2 3 4 5 6 7 8 A ( a B ( b ) ) C ( c )");
+  ASSERT_EQ(Scrollbar().GetMaxIntValue(), 100) << "15 rows of 20 in a view of 10";
+  const auto insert_below = [&](const char* name) {
+    lists_->InsertEntry(Below(name), kKIVEntryIndex_End);
+  };
+  const std::vector<std::tuple<const char*, std::function<void()>, int32_t>> steps = {
+      {"an entry two levels down", [&] { insert_below("B"); }, 120},
+      {"a level collapsed", [&] { entries_->ExpandHierarchy(E("C"), false); }, 100},
+      {"an entry in a collapsed level", [&] { insert_below("C"); }, 100},
+      {"the level expanded again", [&] { entries_->ExpandHierarchy(E("C"), true); }, 140},
+      {"a hidden name above a level", [&] { entries_->HideEntryName(E("B"), true); }, 120},
+      {"a hidden name on a leaf", [&] { entries_->HideEntryName(E("a"), true); }, 120},
+      {"a level for that leaf", [&] { entries_->CreateChildList(E("a")); }, 100},
+      {"an entry in the new level", [&] { insert_below("a"); }, 120},
+      {"an entry destroyed", [&] { entries_->Destroy(E("b")); }, 100},
+      {"taller rows in a level", [&] { lists_->SetEntryHeight(Below("B"), 40); }, 120},
+      {"a level deleted", [&] { entries_->DeleteChildList(E("C")); }, 80},
+  };
+  for (const auto& [change, make, range] : steps) {
+    make();
+    // Some changes leave the scroll bar to the next one; this fits it to the tree now.
+    lists_->StopMultipleItemInvalidate(root_);
+    EXPECT_EQ(Scrollbar().GetMaxIntValue(), range) << change;
+  }
+}
