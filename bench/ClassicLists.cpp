@@ -2,6 +2,8 @@
 // links the library's objects over the tests' windowless platform. The lists to tear down are made
 // without an item; the trees to fill sit in a list box, whose scroll bar follows every insert.
 
+#include <vector>
+
 #include "bench/Ratio.h"
 #include "bench/Session.h"
 #include "kiv/KIVDialogSuite.h"
@@ -15,9 +17,14 @@
 namespace Bench {
 namespace {
 
-// Enough that neither side fits in the caches, which would favour the smaller one.
-constexpr int kFewEntries = 40000;
+// Growth is judged by doing the same work in one list and in four lists a quarter of its size: the
+// same entries, the same memory and the same caches on either side, so that the ratio of linear
+// work stays near 1 however loaded the machine is, while work that grows with the square of a
+// list's size takes four times as long in the one list.
 constexpr int kGrowth = 4;
+constexpr double kGrowthLimit = 2;
+// Enough that the square of a list's size outweighs what each entry costs alone.
+constexpr int kFewEntries = 40000;
 // A round takes a tenth of a second, and the larger side is the more at the mercy of a passing
 // load.
 constexpr int kRounds = 16;
@@ -27,29 +34,35 @@ ZEL::Owned<KIVHierarchyList> NewTree() {
   return ZEL::MakeOwned<KIVHierarchyList>(nullptr, nullptr);
 }
 
-// Only the destruction of a filled list is timed.
+// Only the destruction of the filled lists is timed.
 template <class List>
-void TearDown(benchmark::State& state, ZEL::Owned<List> (*make)(), int entries) {
+void TearDown(benchmark::State& state, ZEL::Owned<List> (*make)(), int lists, int entries) {
   for (auto _ : state) {
     state.PauseTiming();
-    ZEL::Owned<List> list = make();
-    for (int i = 0; i < entries; ++i) {
-      if (!list->InsertEntry(kKIVEntryIndex_End)) throw std::runtime_error("an entry is missing");
+    std::vector<ZEL::Owned<List>> made;
+    for (int list = 0; list < lists; ++list) {
+      made.push_back(make());
+      for (int i = 0; i < entries; ++i) {
+        if (!made.back()->InsertEntry(kKIVEntryIndex_End)) {
+          throw std::runtime_error("an entry is missing");
+        }
+      }
     }
     state.ResumeTiming();
-    list.reset();
+    for (ZEL::Owned<List>& list : made) list.reset();
   }
 }
 
 template <class List>
 Ratio Growth(const char* name, ZEL::Owned<List> (*make)()) {
   return Ratio(
-      name, kGrowth + 1, [make](auto& state) { TearDown(state, make, kGrowth * kFewEntries); },
-      [make](auto& state) { TearDown(state, make, kFewEntries); }, kRounds);
+      name, kGrowthLimit, [make](auto& state) { TearDown(state, make, 1, kGrowth * kFewEntries); },
+      [make](auto& state) { TearDown(state, make, kGrowth, kFewEntries); }, kRounds);
 }
 
-const Ratio kTearDownList = Growth("Tear down a flat list, 160,000 entries / 40,000", NewList);
-const Ratio kTearDownTree = Growth("Tear down a tree level, 160,000 entries / 40,000", NewTree);
+const Ratio kTearDownList = Growth("Tear down a flat list, 160,000 entries / 4 of 40,000", NewList);
+const Ratio kTearDownTree =
+    Growth("Tear down a tree level, 160,000 entries / 4 of 40,000", NewTree);
 
 // Filling a tree whose root entries each own a level of one entry: each insert and each new level
 // changes the height of the root, and whether it holds child levels.
@@ -82,8 +95,8 @@ class TreeBox {
     dialog_ = Tree().dialogs.Create(&Tree().client, "Tree", 1, kKIVDialogStyle_Floating, nullptr,
                                     nullptr, 0);
     Check(dialog_);
-    const KIVItemRef box = Tree().dialogs.CreateItem(
-        dialog_, 1, kKIVItemType_HierarchyListBox, &bounds, nullptr, nullptr, 0);
+    const KIVItemRef box = Tree().dialogs.CreateItem(dialog_, 1, kKIVItemType_HierarchyListBox,
+                                                     &bounds, nullptr, nullptr, 0);
     Check(box);
     root_ = Tree().items.GetHierarchyList(box);
     Check(root_);
@@ -99,23 +112,25 @@ class TreeBox {
   KIVHierarchyListRef root_ = nullptr;
 };
 
-// Only the fill is timed; a batched one ends when the batch does.
-void FillTree(benchmark::State& state, int roots, bool batched) {
+// Only the fills are timed; a batched one ends when the batch does.
+void FillTrees(benchmark::State& state, int trees, int roots, bool batched) {
   const KIVHierarchyListSuite5& lists = Tree().lists;
   for (auto _ : state) {
     state.PauseTiming();
     {
-      const TreeBox box;
+      const std::vector<TreeBox> boxes(trees);
       state.ResumeTiming();
-      if (batched) lists.StartMultipleItemInvalidate(box.Root());
-      for (int i = 0; i < roots; ++i) {
-        const KIVListEntryRef entry = lists.InsertEntry(box.Root(), kKIVEntryIndex_End);
-        Check(entry);
-        const KIVHierarchyListRef level = Tree().entries.CreateChildList(entry);
-        Check(level);
-        Check(lists.InsertEntry(level, kKIVEntryIndex_End));
+      for (const TreeBox& box : boxes) {
+        if (batched) lists.StartMultipleItemInvalidate(box.Root());
+        for (int i = 0; i < roots; ++i) {
+          const KIVListEntryRef entry = lists.InsertEntry(box.Root(), kKIVEntryIndex_End);
+          Check(entry);
+          const KIVHierarchyListRef level = Tree().entries.CreateChildList(entry);
+          Check(level);
+          Check(lists.InsertEntry(level, kKIVEntryIndex_End));
+        }
+        if (batched) lists.StopMultipleItemInvalidate(box.Root());
       }
-      if (batched) lists.StopMultipleItemInvalidate(box.Root());
       state.PauseTiming();
     }
     state.ResumeTiming();
@@ -124,14 +139,14 @@ void FillTree(benchmark::State& state, int roots, bool batched) {
 
 Ratio FillGrowth(const char* name, bool batched) {
   return Ratio(
-      name, kGrowth + 1,
-      [batched](auto& state) { FillTree(state, kGrowth * kFewRoots, batched); },
-      [batched](auto& state) { FillTree(state, kFewRoots, batched); }, kRounds);
+      name, kGrowthLimit,
+      [batched](auto& state) { FillTrees(state, 1, kGrowth * kFewRoots, batched); },
+      [batched](auto& state) { FillTrees(state, kGrowth, kFewRoots, batched); }, kRounds);
 }
 
-const Ratio kFillTree = FillGrowth("Fill a tree, 20,000 roots with a level / 5,000", false);
+const Ratio kFillTree = FillGrowth("Fill a tree, 20,000 roots with a level / 4 of 5,000", false);
 const Ratio kFillTreeBatched =
-    FillGrowth("Fill a tree in a batch, 20,000 roots with a level / 5,000", true);
+    FillGrowth("Fill a tree in a batch, 20,000 roots with a level / 4 of 5,000", true);
 
 }  // namespace
 }  // namespace Bench
