@@ -54,15 +54,16 @@ void TearDown(benchmark::State& state, ZEL::Owned<List> (*make)(), int lists, in
 }
 
 template <class List>
-Ratio Growth(const char* name, ZEL::Owned<List> (*make)()) {
+Ratio TearDownGrowth(const char* name, ZEL::Owned<List> (*make)()) {
   return Ratio(
       name, kGrowthLimit, [make](auto& state) { TearDown(state, make, 1, kGrowth * kFewEntries); },
       [make](auto& state) { TearDown(state, make, kGrowth, kFewEntries); }, kRounds);
 }
 
-const Ratio kTearDownList = Growth("Tear down a flat list, 160,000 entries / 4 of 40,000", NewList);
+const Ratio kTearDownList =
+    TearDownGrowth("Tear down a flat list, 160,000 entries / 4 of 40,000", NewList);
 const Ratio kTearDownTree =
-    Growth("Tear down a tree level, 160,000 entries / 4 of 40,000", NewTree);
+    TearDownGrowth("Tear down a tree level, 160,000 entries / 4 of 40,000", NewTree);
 
 // Filling a tree whose root entries each own a level of one entry: each insert and each new level
 // changes the height of the root, and whether it holds child levels.
