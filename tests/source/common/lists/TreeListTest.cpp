@@ -491,6 +491,7 @@ TEST_F(TreeListTest, TheScrollRangeFollowsEveryChangeOfTheTreesHeight) {
       {"an entry destroyed", [&] { entries_->Destroy(E("b")); }, 100},
       {"taller rows in a level", [&] { lists_->SetEntryHeight(Below("B"), 40); }, 120},
       {"a level deleted", [&] { entries_->DeleteChildList(E("C")); }, 80},
+      {"taller rows on every level", [&] { lists_->SetEntryHeightRecursive(root_, 30); }, 210},
   };
   for (const auto& [change, make, range] : steps) {
     make();
