@@ -25,7 +25,7 @@
 #define kKIVItemType_PictureRadioButton "KIV Picture Radio Button Type"
 
 /* Popups and lists. A popup shows its text at the top of its box, so make it one line high. Its
- * list is as tall as its rows, at most 200 pixels, and scrolls. */
+ * list is as tall as its rows, at most 200 pixels, and scrolls beyond that. */
 #define kKIVItemType_PopupList "KIV Popup List Type"
 #define kKIVItemType_PopupMenu "KIV Popup Menu Type"
 #define kKIVItemType_ScrollingPopupList "KIV Scrolling Popup List Type"
