@@ -106,6 +106,25 @@ TEST_F(IconSuiteTest, PicturesArePlacedFromTheBoundsWhateverTheOrigin) {
   icons_->Destroy(icon);
 }
 
+// Half the box less half the picture, each halved on its own: 10 / 2 - 3 / 2 = 4, not 7 / 2 = 3.
+TEST_F(IconSuiteTest, ACentredPictureIsPlacedByTheHalvesOfBoxAndPicture) {
+  Register(client_, 100, PNGFile::Solid(1, 3).Write());
+  const KIVIconRef icon = icons_->GetFromResource(client_, "", 100, 0);
+  const auto image = static_cast<KIVImageRef>(icons_->GetData(icon));
+  const KIVRect box = {0, 0, 10, 10};
+  const std::function<void()> ways[] = {
+      [&] { draw_->DrawKIVImageCentered(drawer_, image, &box); },
+      [&] { draw_->DrawIconCentered(drawer_, icon, &box); },
+      [&] { draw_->DrawResPictureCentered(drawer_, client_, 100, &box); },
+  };
+  for (const auto& draw : ways) {
+    draw();
+    EXPECT_EQ(TakeInk(),
+              (KIVRect{kBounds.left + 5, kBounds.top + 4, kBounds.left + 6, kBounds.top + 7}));
+  }
+  icons_->Destroy(icon);
+}
+
 TEST_F(IconSuiteTest, FarCoordinatesDoNotWrapIntoTheWindow) {
   for (const int32_t far :
        {0x10000, -0x10000, 0x400000, INT32_MAX - 20, INT32_MAX - 10, INT32_MIN}) {
