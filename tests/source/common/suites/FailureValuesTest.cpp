@@ -80,6 +80,24 @@ TEST_F(FailureValuesTest, SomeGettersFailWithAValueOtherThanZero) {
   EXPECT_EQ(Suite<KIVEntrySuite6>(kKIVEntrySuite, 6)->GetScript(nullptr), -1);
 }
 
+TEST_F(FailureValuesTest, TheOldPictureGettersGiveZeroForABadReference) {
+  const auto give_zero = [&]<class Ref>(std::initializer_list<int32_t (*)(Ref)> getters) {
+    for (const auto getter : getters) {
+      EXPECT_EQ(getter(nullptr), 0);
+      EXPECT_EQ(getter(reinterpret_cast<Ref>(this)), 0);
+    }
+  };
+  const auto* items = Suite<KIVItemSuite4>(kKIVItemSuite, 4);
+  give_zero(
+      {items->GetPictureID_V4, items->GetSelectedPictureID_V4, items->GetDisabledPictureID_V4});
+  const auto* entries = Suite<KIVEntrySuite1>(kKIVEntrySuite, 1);
+  give_zero({entries->GetPictureID_V3, entries->GetSelectedPictureID_V3,
+             entries->GetDisabledPictureID_V3});
+  const auto* nodes = Suite<KIVListEntrySuite1>(kKIVListEntrySuite, 1);
+  give_zero(
+      {nodes->GetPictureID_V1, nodes->GetSelectedPictureID_V1, nodes->GetDisabledPictureID_V1});
+}
+
 TEST_F(FailureValuesTest, ANullTrackerAsksAboutThePresentButABadOneFails) {
   const auto* trackers = Suite<KIVTrackerSuite1>(kKIVTrackerSuite, 1);
   EXPECT_TRUE(trackers->TestModifier(nullptr, kKIVModifier_None));
