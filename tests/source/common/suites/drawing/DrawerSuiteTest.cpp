@@ -36,6 +36,9 @@ TEST_F(DrawerSuiteTest, KeepsItsState) {
   draw_->SetClipRect(drawer_, At({1, 1, 2, 2}));
   EXPECT_EQ(Read(draw_->GetClipRect), kBounds);
   EXPECT_EQ(Read(draw_->GetUpdateRect), KIVRect{});
+  KIVRect picture = {1, 2, 3, 4};
+  draw_->GetResPictureBounds(drawer_, &host_.Load(PICTURE_PLUGIN), 7, &picture);
+  EXPECT_EQ(picture, KIVRect{});
 
   draw_->SetOrigin(drawer_, Point({1, 1}));
   draw_->SetOrigin(drawer_, Point({5, 7}));
