@@ -83,6 +83,18 @@ TEST_F(ItemTest, EachTypeNameMakesItsKindOfItem) {
   }
 }
 
+TEST_F(ItemTest, KindsWithoutUnitsOrAlignmentAnswerUnknown) {
+  for (const char* type :
+       {kKIVItemType_TextPushButton, kKIVItemType_TextCheckBox, kKIVItemType_Slider,
+        kKIVItemType_ProgressBar, kKIVItemType_ListBox, kKIVItemType_Frame}) {
+    const KIVItemRef item = Add(dialog_, 9, type);
+    items_->SetUnits(item, kKIVUnits_Point);
+    items_->SetJustify(item, kKIVJustify_Right);
+    EXPECT_EQ(items_->GetUnits(item), kKIVUnits_Unknown) << type;
+    EXPECT_EQ(items_->GetJustify(item), kKIVJustify_Unknown) << type;
+  }
+}
+
 TEST_F(ItemTest, KeepsItsIDAndDataButItsInitProcIsNeverCalled) {
   int data = 0;
   const KIVRect bounds = {0, 0, 50, 20};
