@@ -1,4 +1,5 @@
 #include "kiv/KIVUnixHostSuite.h"
+#include "kiv/ZELMultiColumnListViewSuite.h"
 #include "kiv/ZELPushButtonSuite.h"
 #include "kiv/ZELSliderSuite.h"
 #include "kiv/ZELWindowSuite.h"
@@ -92,6 +93,20 @@ TEST_F(ItemTest, KindsWithoutUnitsOrAlignmentAnswerUnknown) {
     items_->SetJustify(item, kKIVJustify_Right);
     EXPECT_EQ(items_->GetUnits(item), kKIVUnits_Unknown) << type;
     EXPECT_EQ(items_->GetJustify(item), kKIVJustify_Unknown) << type;
+  }
+}
+
+TEST_F(ItemTest, OptionOneKeepsTheUserFromSortingATable) {
+  const auto* tables = Suite<ZELMultiColumnListViewSuite>(kZELMultiColumnListViewSuite,
+                                                          kZELMultiColumnListViewSuiteVersion);
+  for (const auto& [options, can_sort] : {std::pair{0, true}, {1, false}, {2, true}, {3, false}}) {
+    const KIVItemRef item =
+        Add(dialog_, 9, kKIVItemType_MultiColumnListView, {0, 0, 100, 100}, options);
+    ZELMultiColumnListViewRef table = nullptr;
+    ASSERT_EQ(tables->DownCast(conversion_->GetZELItemRef(item), &table), kZELErr_None);
+    KIVBoolean answer = !can_sort;
+    EXPECT_EQ(tables->GetUserCanSort(table, &answer), kZELErr_None);
+    EXPECT_EQ(answer, can_sort) << options;
   }
 }
 
