@@ -60,6 +60,15 @@ TEST_F(ValueItemTest, ARadioGroupHasOneMemberOn) {
   }
 }
 
+TEST_F(ValueItemTest, PressingAPicturePushButtonIsAnIntermediateChange) {
+  const KIVItemRef button = Add(dialog_, 3, kKIVItemType_PicturePushButton, {10, 10, 50, 50});
+  items_->SetPictureID(button, kRedPicture, nullptr);
+  LogNotifications(dialog_);
+  Open(dialog_);
+  Click(WidgetOf(button));
+  EXPECT_THAT(TakeLog(), ElementsAre("dialog: Intermediate Changed 3", "dialog: User Changed 3"));
+}
+
 TEST_F(ValueItemTest, OnlyRadioButtonsJoinAGroupAndOnlyMembersLeaveIt) {
   const KIVItemRef radio = Add(dialog_, 3, kKIVItemType_TextRadioButton);
   const KIVItemRef picture_button = Add(dialog_, 4, kKIVItemType_PicturePushButton);
