@@ -30,6 +30,25 @@ TEST_F(ModalRunTest, OKAndCancelEndTheRunHoweverTheyAreReached) {
   EXPECT_EQ(RunModal(init, [&] { dialogs_->SendNotify(modal_, kKIVNotifier_CloseHit); }), 2);
 }
 
+TEST_F(ModalRunTest, ClosingPutsBackWhatTheUserTypedBeforeCancelling) {
+  KIVItemRef field = nullptr;
+  std::u16string text_at_the_end;
+  const auto init = [&] {
+    field = Add(modal_, 3, kKIVItemType_TextEdit, "kept");
+    AddOKAndCancel();
+    items_->SetDestroyProc(field,
+                           ClientProc([&](KIVItemRef self) { text_at_the_end = TextOf(self); }));
+  };
+  const auto user = [&] {
+    items_->Activate(field, true);
+    items_->SelectAll(field);
+    Type("typed");
+    dialogs_->SendNotify(modal_, kKIVNotifier_CloseHit);
+  };
+  EXPECT_EQ(RunModal(init, user), kKIVItemID_Cancel);
+  EXPECT_EQ(text_at_the_end, u"kept");
+}
+
 TEST_F(ModalRunTest, TheClientChoosesWhichItemsEndTheRun) {
   const auto init = [&] {
     // Set before their items exist.
