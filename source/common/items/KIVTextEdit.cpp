@@ -34,7 +34,9 @@ KIVTextEdit::KIVTextEdit(const KIVItemRequest& request)
 
 void KIVTextEdit::SetText(const KIVUIString& text) {
   const ZEL::InUse keep(this);
+  // A keyed text is looked up before it is cut: cut first, its key would name another text.
   KIVUIString fitting = text;
+  KIV::GetStringFromGlossa(GetPluginRef(), fitting);
   const auto limit = static_cast<uint32_t>(GetMaxTextLength());
   if (fitting.length() > limit) fitting.resize(limit);
   KIVItem::SetText(fitting);

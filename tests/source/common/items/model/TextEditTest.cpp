@@ -51,6 +51,16 @@ TEST_F(ClassicTextEditTest, CutsItsTextAndClampsItsValue) {
   EXPECT_EQ(ValueOf(NewRange(kKIVItemType_TextEdit, {}, 0, 0, 5)), 0);
 }
 
+TEST_F(ClassicTextEditTest, CutsAKeyedTextAfterLookingItUp) {
+  client_->dictionary["$$$/Title"] = u"Der Titel";
+  client_->dictionary["$$$/Ti"] = u"Kurz";
+  for (const auto& [limit, shown] : {std::pair{20, "Der Titel"}, {6, "Der Ti"}, {4, "Der "}}) {
+    items_->SetMaxTextLength(field_, limit);
+    items_->SetText(field_, "$$$/Title=Title");
+    EXPECT_EQ(TextOf(field_), shown) << limit;
+  }
+}
+
 TEST_F(ClassicTextEditTest, AGoodNumberIsStoredAndReportedWhenItIsNew) {
   Hold(5);
   EXPECT_FALSE(Enter("3 + 4"));
