@@ -84,13 +84,22 @@ TEST_F(ClassicTextEditTest, ABadNumberBringsBackTheOldOne) {
   }
 }
 
-TEST_F(ClassicTextEditTest, AnUnknownFieldStaysSoUntilItGetsANumber) {
+TEST_F(ClassicTextEditTest, AnUnknownFieldKeepsWhatWasTypedUntilItGetsANumber) {
   Hold(5);
+  items_->SetMinFloatValue(field_, 0);
   items_->Known(field_, false);
-  EXPECT_TRUE(Enter("abc"));
-  EXPECT_FALSE(items_->IsKnown(field_));
-  EXPECT_FALSE(Enter("5"));
-  EXPECT_TRUE(items_->IsKnown(field_));
+  // Its old value counts as 0, so a typed 0 is news only because the field becomes known.
+  const std::tuple<const char*, bool, const char*> entries[] = {
+      {"abc", true, "Number Out Of Bounds"},
+      {"11", true, "Number Out Of Bounds"},
+      {"0", false, "User Changed"}};
+  for (const auto& [text, rejected, notified] : entries) {
+    Windowless().alerts.clear();
+    EXPECT_EQ(Enter(text), rejected) << text;
+    EXPECT_EQ(TextOf(field_), text);
+    EXPECT_EQ(items_->IsKnown(field_), !rejected) << text;
+    EXPECT_THAT(TakeLog(), ElementsAre(std::string("1: ") + notified)) << text;
+  }
 }
 
 TEST_F(ClassicTextEditTest, AnglesAreReducedByWholeTurns) {
