@@ -48,6 +48,28 @@ TEST_F(ClassicButtonTest, PushButtonIsOnWhileHeldAndFiresOnARelease) {
   Click(button);
   EXPECT_EQ(ValueOf(button), 0);
   EXPECT_THAT(TakeLog(), ElementsAre("1: Intermediate Changed"));
+
+  // A value of 0 from the client lets the press go, so its release fires nothing.
+  tracker.Step(kKIVAction_ButtonDown, kInside);
+  items_->SetFloatValue(button, 0);
+  tracker.Step(kKIVAction_ButtonUp, kInside);
+  EXPECT_THAT(TakeLog(), IsEmpty());
+}
+
+TEST_F(ClassicButtonTest, AReleaseTakesTheHighlightFromTheItemThatHadIt) {
+  KIVItemRef button = New(kKIVItemType_PicturePushButton);
+  items_->SetHasRollOverProperty(button, true);
+  items_->SetMask(button, UINT32_MAX);
+  WindowlessTracker tracker(&Classic(button));
+  const std::tuple<KIVAction, bool> steps[] = {{kKIVAction_Move, true},
+                                               {kKIVAction_ButtonDown, true},
+                                               {kKIVAction_ButtonUp, false},
+                                               {kKIVAction_ButtonDown, false},
+                                               {kKIVAction_ButtonUp, true}};
+  for (const auto& [action, highlighted] : steps) {
+    tracker.Step(action, kInside);
+    EXPECT_EQ(items_->IsInRollOverState(button), highlighted) << action;
+  }
 }
 
 TEST_F(ClassicButtonTest, CheckBoxTogglesOnceForAPressThatEndsInside) {
