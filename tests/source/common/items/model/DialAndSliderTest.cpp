@@ -33,9 +33,9 @@ TEST_F(DialAndSliderTest, DialKeepsToItsRangeAndCountsTurns) {
     float max, from;
     NPoint point;
     float to;
-  } cases[] = {{360, 0, k90, 90},   {270, 100, k300, 270}, {270, 0, k300, 0},
-               {270, 100, k340, 0}, {270, 270, k340, 270}, {1080, 400, k90, 450},
-               {1080, 1080, k90, 0}};
+  } cases[] = {{360, 0, k90, 90},     {270, 100, k300, 270}, {270, 0, k300, 0},
+               {270, 100, k340, 0},   {270, 270, k340, 270}, {1080, 400, k90, 450},
+               {1080, 359, k90, 450}, {1080, 1080, k90, 0}};
   for (const auto& [max, from, point, to] : cases) {
     KIVItemRef dial = NewRange(kKIVItemType_Dial, kFace, 0, max, from);
     WindowlessTracker tracker(&Classic(dial));
