@@ -67,6 +67,15 @@ TEST_F(ClassicCommonDialogsTest, APluginsAboutBoxCarriesOutEscapesAndClosesOnACl
   });
   basic_->PluginAboutBoxW(W(std::u16string(400, 'x').c_str()), nullptr);
   EXPECT_EQ(log_.size(), 2u);
+
+  // The last justification escape wins.
+  for (const auto& [text, justify] :
+       {std::pair{"\\cOne\\i", kKIVJustify_Right}, {"\\iOne\\l", kKIVJustify_Left}}) {
+    OnAboutBox([&](KIVDialogRef dialog) {
+      EXPECT_EQ(items_->GetJustify(dialogs_->GetItem(dialog, 2)), justify) << text;
+    });
+    basic_->PluginAboutBox(text, nullptr);
+  }
 }
 
 TEST_F(ClassicCommonDialogsTest, ATipIsKeptOnItsScreen) {
