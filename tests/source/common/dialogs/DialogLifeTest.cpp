@@ -14,6 +14,8 @@ using ::testing::ElementsAre;
 
 class ClassicDialogTest : public ClassicTest {
  protected:
+  explicit ClassicDialogTest(void (*prepare)(KIVHost::Host&) = nullptr) : ClassicTest(prepare) {}
+
   KIVDialogRef Create(KIVDialogInitProc init, KIVDialogStyle style = kKIVDialogStyle_Floating,
                       uint32_t options = 0) {
     return dialogs_->Create(client_, "Dialog", 7, style, init, this, options);
@@ -59,6 +61,20 @@ TEST_F(ClassicDialogTest, InitGetsTheReferenceThatCreateReturnsAndRunsBeforeTheM
   EXPECT_EQ(found, dialog);
   groups_->GetNamedDialog("Dialog ", &found);
   EXPECT_EQ(found, nullptr);
+}
+
+class LargeFontDialogTest : public ClassicDialogTest {
+ protected:
+  LargeFontDialogTest()
+      : ClassicDialogTest(
+            [](KIVHost::Host& host) { host.options |= kKIVHostOption_Font1ForDialogs; }) {}
+};
+
+TEST_F(LargeFontDialogTest, EveryDialogHasTheLargeFontUnlessItChoosesOne) {
+  KIVDialogRef dialog = Create(nullptr);
+  EXPECT_EQ(dialogs_->GetFont(dialog), kKIVFont_Large);
+  dialogs_->SetFont(dialog, kKIVFont_Small);
+  EXPECT_EQ(dialogs_->GetFont(dialog), kKIVFont_Small);
 }
 
 TEST_F(ClassicDialogTest, AFailedCreationLeavesNoDialog) {
