@@ -77,6 +77,12 @@ TEST_F(ClassicWindowTest, TheDialogAndItsResizeItemFollowEachOther) {
   dialogs_->Size(dialog, 100, 50);
   dialogs_->SendNotify(dialog, kKIVNotifier_BoundsChanged);
   EXPECT_EQ(Classic(corner).BoundsRect(), (NRect{84, 34, 100, 50}));
+
+  // What the item reports while the dialog cycles is not a size to come back to.
+  KIVDialogRef cycling = NewDialog(kKIVDialogStyle_ResizingFloating);
+  Add(cycling, kKIVItemID_Resize, kKIVItemType_Resize, {184, 84, 200, 100});
+  EXPECT_EQ(SizeAfter(cycling, kKIVNotifier_Cycle), (NPoint{200, 0}));
+  EXPECT_EQ(SizeAfter(cycling, kKIVNotifier_Cycle), (NPoint{200, 100}));
 }
 
 TEST_F(ClassicWindowTest, EachStyleCyclesThroughItsOwnSizes) {
@@ -155,6 +161,7 @@ TEST_F(ClassicWindowTest, TheHostsStartBringsDialogsWhollyOntoTheScreen) {
   const std::pair<NPoint, NPoint> cases[] = {{{600, 500}, {600, 500}},
                                              {{601, 501}, {598, 498}},
                                              {{-1, -1}, {2, 2}},
+                                             {{-1, 5}, {2, 5}},
                                              {{5000, 50}, {598, 50}}};
   std::vector<KIVDialogRef> dialogs;
   for (const auto& [from, to] : cases) {
@@ -175,6 +182,11 @@ TEST_F(ClassicWindowTest, TheHostsStartBringsDialogsWhollyOntoTheScreen) {
   dialog.Move(798, 300);
   EXPECT_TRUE(dialog.ForceOnScreen(false));
   EXPECT_EQ(PositionOf(dialogs.back()), (NPoint{792, 50}));
+  // A remembered top close under the screen's edge comes back nearer to it.
+  KIVDialog& high = Classic(dialogs[3]);
+  high.Move(900, 900);
+  EXPECT_TRUE(high.ForceOnScreen(false));
+  EXPECT_EQ(PositionOf(dialogs[3]), (NPoint{-1, 2}));
 
   Windowless().screen = NRect{0, 0, 400, 300};
   EXPECT_TRUE(dialog.ForceOnScreen(false));
