@@ -54,6 +54,8 @@ TEST_F(ClassicActivationTest, AForcedEndLetsTheDialogGoThoughItsFieldRefuses) {
     TypeInto(field, "abc");
     dialogs_->Activate(dialog, false);
     EXPECT_EQ(dialogs_->IsActive(dialog), !force) << force;
+    // The field that kept the focus has none once its dialog has let it go.
+    EXPECT_EQ(items_->IsActive(field), !force) << force;
     EXPECT_EQ(items_->GetIntValue(field), 5) << force;
   }
 }
