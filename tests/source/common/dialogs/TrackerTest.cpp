@@ -190,6 +190,7 @@ TEST_F(ClassicToolTipTest, ATipComesAfterHalfASecondAndStaysForFive) {
   EXPECT_EQ(TipAfter(1), " Save ");
   EXPECT_EQ(TipPosition(), (NPoint{115, 141}));
   items_->SetTipString(item_, " Keep");
+  EXPECT_EQ(Tip(), " Keep ");
   EXPECT_EQ(TipAfter(4999), " Keep ");
   EXPECT_EQ(TipAfter(1), "");
 }
@@ -288,6 +289,9 @@ TEST_F(ClassicToolTipTest, TheTrackerTheWindowAndTheItemMayEachGoFirst) {
   items_->ShowToolTip(item_, &where);
   EXPECT_EQ(Tip(), " Save ");
   EXPECT_EQ(TipPosition(), where);
+  // With no tracker, a new text still shows on the tip that is up.
+  items_->SetTipString(item_, "Keep");
+  EXPECT_EQ(Tip(), " Keep ");
   items_->Destroy(item_);
   EXPECT_EQ(Tip(), "");
 }
