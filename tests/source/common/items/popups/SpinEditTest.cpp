@@ -75,6 +75,12 @@ TEST_F(SpinEditTest, AHeldButtonStepsOnceThenRepeatsAndSpeedsUp) {
   EXPECT_FALSE(items_->IsActive(item_));
   Wait(1000);
   EXPECT_EQ(Value(), 30);
+
+  // In a modal dialog the field keeps the focus.
+  Classic(dialog_).SetIsModal(true);
+  items_->Activate(item_, true);
+  hand.Click(kOnButton);
+  EXPECT_TRUE(items_->IsActive(item_));
 }
 
 TEST_F(SpinEditTest, LargeStepsPauseOffTheButtonAndGoQuietAtTheLimit) {
