@@ -48,6 +48,16 @@ TEST_F(ClassicGroupTest, WithoutRecordsNamesAndCodesAreStillKept) {
   EXPECT_THAT(InfoOf(second), Pair("G", 0x201));
 }
 
+// Until the host has started, a group's host is the palette restored under that name; later it is
+// the palette of that name.
+TEST_F(ClassicGroupTest, AGroupIsFoundByItsRestoreNameOnlyBeforeTheHostStarts) {
+  for (const auto& [started, joined] : {std::pair{false, ""}, {true, "G"}}) {
+    if (started) HostStarts();
+    Restore("A", 0x10101);
+    EXPECT_STREQ(Classic(Restore("B", 0x20201)).GetRestoreGroupName().c_str(), joined) << started;
+  }
+}
+
 TEST_F(ClassicGroupTest, OnlyGroupedStylesHostOrJoinAGroup) {
   KIVDialogRef plain = NewDialog(kKIVDialogStyle_Floating, "Plain");
   KIVDialogRef palette = NewPalette("A");
