@@ -229,6 +229,34 @@ TEST_F(RadioGroup, ArrowKeysSkipDisabledMembers) {
   EXPECT_EQ(clicks_, "2213");
 }
 
+// The walk moves the window's focus on with each member that it selects, passing over the
+// disabled ones.
+TEST_F(RadioGroup, TheWindowsFocusFollowsTheArrowKeysPastDisabledMembers) {
+  // The member that is selected, that the window has as its focus and that has the keyboard.
+  const auto focus = [&] {
+    std::string focus{char('0' + Selected())};
+    const auto current = std::ranges::find(
+        members_, static_cast<void*>(Read(windows_->GetCurrentFocusItem, window_)));
+    focus += char('1' + (current - members_.begin()));
+    for (const char* label : {"1", "2", "3"}) {
+      if (gtk_widget_has_focus(FindButton(nullptr, label))) focus += label;
+    }
+    return focus;
+  };
+  ClickOn("1");
+  PressKey(GDK_Down);
+  EXPECT_EQ(focus(), "222");
+  PressKey(GDK_Down);
+  EXPECT_EQ(focus(), "333");
+
+  // The program selects the first member while the keyboard stays on the last.
+  items_->Enable(AsItem(members_[1]), false);
+  EXPECT_OK(groups_->SetSelected(group_, 1));
+  PressKey(GDK_Down);
+  EXPECT_EQ(focus(), "333");
+  EXPECT_EQ(clicks_, "1233");
+}
+
 TEST_F(RadioGroup, EnablesAndHidesItsMembers) {
   EXPECT_OK(groups_->Enable(group_, false));
   EXPECT_OK(groups_->SetVisibility(group_, false));

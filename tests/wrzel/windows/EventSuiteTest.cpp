@@ -45,6 +45,13 @@ TEST_F(EventSuite, NewestHandlerConsumesUnlessItPropagates) {
   EXPECT_EQ(LogOfClick(), "A");
 }
 
+TEST_F(EventSuite, EachLevelStartsWithTheFlagClear) {
+  Logs(pane_, 'A');
+  Logs(pane_, 'B');
+  Logs(button_, 'C', [&](auto event) { Propagate(event); });
+  EXPECT_EQ(LogOfClick(), "CB");
+}
+
 TEST_F(EventSuite, RemovedHandlersAreSkippedAndAddedOnesWait) {
   Logs(button_, 'A');
   const uint32_t b = Logs(button_, 'B');
