@@ -133,6 +133,32 @@ TEST_F(Buttons, CheckBoxStatesAndEvents) {
   EXPECT_TRUE(gtk_widget_has_focus(FindButton(nullptr, "Next")));
 }
 
+// Left and Up go back in the order of Tab, and Right and Down on. Here the boxes' neighbours in
+// that order stand beside it, and other buttons above and below.
+TEST_F(Buttons, ACheckBoxsArrowKeysMoveAsTabDoes) {
+  const auto* boxes = NEWEST(ZELCheckBoxSuite);
+  const auto new_button = [&](const char16_t* label, int32_t left, int32_t top) {
+    const WRZELRect bounds = RectAt(left, top, 100, 26);
+    return Read(buttons_->Create, pane_, &bounds, W(label));
+  };
+  new_button(u"Above", 120, 10);
+  new_button(u"Before", 10, 40);
+  const WRZELRect bounds = RectAt(120, 40, 100, 26);
+  const ZELCheckBoxRef box = Read(boxes->Create, pane_, &bounds, W(u"Box"));
+  new_button(u"After", 230, 40);
+  new_button(u"Below", 120, 70);
+  ShowWindow();
+  for (auto [key, focused] : {std::pair{GDK_Left, "Before"},
+                              {GDK_Up, "Before"},
+                              {GDK_Right, "After"},
+                              {GDK_Down, "After"}}) {
+    EXPECT_OK(items_->SetFocus(AsItem(box), true));
+    PressKey(key);
+    EXPECT_TRUE(gtk_widget_has_focus(FindButton(nullptr, focused))) << focused;
+    EXPECT_EQ(Read(boxes->GetSelected, box), kZELCheckBox_Off);
+  }
+}
+
 // A shown group of three, "1" to "3".
 class RadioGroup : public ToolkitTest {
  protected:
