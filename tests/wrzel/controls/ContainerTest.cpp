@@ -89,6 +89,13 @@ TEST_F(TabTest, ATypedTextViewMovesToAPageThatWasNeverShown) {
   gtk_grab_remove(grabber);
 }
 
+TEST_F(TabTest, IndexesCountOnlyTheTabsInTheStrip) {
+  EXPECT_OK(Hide(tab_[1]));
+  EXPECT_OK(groups_->SetSelectedTab(tab_[2]));
+  EXPECT_EQ(Selected(), tab_[2]);
+  EXPECT_EQ(Screen(), "A[C] c");
+}
+
 TEST_F(TabTest, AClickSwitchesThePageBeforeItIsReported) {
   EXPECT_EQ(items_->SetFocus(AsItem(field_[1]), true), kZELErr_FocusRefused);
   std::vector<ZELTabRef> reported;
@@ -170,6 +177,15 @@ TEST_F(ContainerTest, AGroupBoxKeepsItsPaneBelowTheTitleAtFullSize) {
   EXPECT_TRUE(gtk_widget_has_focus(Entry()));
   EXPECT_OK(boxes->Destroy(box));
   EXPECT_THAT(TakeSeen(), ElementsAre(kZELEvent_Destroy));
+}
+
+TEST_F(ContainerTest, ShowingPassesOverAFieldInADisabledPane) {
+  const ZELPaneRef disabled = NewPane(pane_, RectAt(0, 100, 300, 100));
+  NewField(u"inside", kPlain, disabled);
+  NewField(u"plain");
+  EXPECT_OK(items_->Enable(AsItem(disabled), false));
+  ShowWindow();
+  EXPECT_EQ(FocusedText(), u"plain");
 }
 
 // The group moves the focus to the new page's first field; hiding the tab must not move it again.

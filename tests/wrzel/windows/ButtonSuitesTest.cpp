@@ -133,7 +133,7 @@ TEST_F(Buttons, CheckBoxStatesAndEvents) {
   EXPECT_TRUE(gtk_widget_has_focus(FindButton(nullptr, "Next")));
 }
 
-// Left and Up go back in the order of Tab, and Right and Down on. Here the boxes' neighbours in
+// Left and Up go back in the order of Tab, and Right and Down on. Here the box's neighbours in
 // that order stand beside it, and other buttons above and below.
 TEST_F(Buttons, ACheckBoxsArrowKeysMoveAsTabDoes) {
   const auto* boxes = NEWEST(ZELCheckBoxSuite);
