@@ -186,6 +186,32 @@ TEST_F(MultiColumnListViewTest, WidthsHeadersAndRowHeightReachTheScreen) {
   EXPECT_FALSE(gtk_tree_view_get_headers_visible(view));
 }
 
+TEST_F(MultiColumnListViewTest, EachJustificationAlignsTheColumnsText) {
+  const std::pair<uint32_t, float> cases[] = {{kZELColumnJustify_Left, 0.0F},
+                                              {kZELColumnJustify_Center, 0.5F},
+                                              {kZELColumnJustify_Right, 1.0F},
+                                              {7, 0.0F}};
+  for (auto [justification, alignment] : cases) {
+    Read(tables_->AddColumn, table_, 0, W(u"T"), justification, 80, 200, 10, kZELColumnKind_Text);
+  }
+  AddRow({u"a", u"b", u"c", u"d"});
+  GtkTreeView* view = FindTreeView(ShowWindow());
+  for (int i = 0; i < static_cast<int>(std::size(cases)); ++i) {
+    GList* renderers =
+        gtk_cell_layout_get_cells(GTK_CELL_LAYOUT(gtk_tree_view_get_column(view, i)));
+    int texts = 0;
+    for (GList* each = renderers; each; each = each->next) {
+      if (!GTK_IS_CELL_RENDERER_TEXT(each->data)) continue;
+      ++texts;
+      float xalign = -1;
+      g_object_get(each->data, "xalign", &xalign, nullptr);
+      EXPECT_EQ(xalign, cases[i].second) << cases[i].first;
+    }
+    EXPECT_EQ(texts, 1);
+    g_list_free(renderers);
+  }
+}
+
 TEST_F(MultiColumnListViewTest, TheUsersSelectionIsReportedAndWalkedInOrderOfAdding) {
   GtkTreeView* view = FillAndShow();
   EXPECT_OK(tables_->SetCurrentSortColumn(table_, 1026, false));
