@@ -126,6 +126,19 @@ TEST_F(ItemTest, KeepsItsIDAndDataButItsInitProcIsNeverCalled) {
   }
 }
 
+// A toolkit item keeps no cursor, and a cursor's name is never kept.
+TEST_F(ItemTest, GetCursorIDGivesNoCursorAndANullName) {
+  const KIVItemRef item = Add(dialog_, 1, kKIVItemType_TextStatic);
+  WRPlugin* plugin = client_;
+  int32_t id = 7;
+  const char* name = "hand";
+  items_->GetCursorID(item, &plugin, &id, &name);
+  EXPECT_THAT(std::tuple(plugin, id, name), FieldsAre(nullptr, 0, nullptr));
+  name = "hand";
+  items_->GetCursorID(item, nullptr, nullptr, &name);
+  EXPECT_EQ(name, nullptr);
+}
+
 TEST_F(ItemTest, NestsInFramesAndGroupsAtWindowCoordinates) {
   const KIVItemRef frame = Add(dialog_, 10, kKIVItemType_Frame, {30, 40, 400, 300});
   const KIVItemRef group = AddIn(frame, 11, kKIVItemType_ItemGroup, {50, 80, 350, 250});

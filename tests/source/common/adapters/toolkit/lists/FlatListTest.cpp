@@ -66,6 +66,10 @@ TEST_P(AnyFlatListTest, SelectingByTextNeedsTheWholeTextAndNotifiesNobody) {
   entries_->SetText(entry_["b"], "");
   lists_->SelectByText(list_, nullptr);
   EXPECT_TRUE(entries_->IsSelected(entry_["b"]));
+  // The finders refuse the null text that the selectors take for an empty one.
+  EXPECT_EQ(lists_->FindEntry(list_, nullptr), nullptr);
+  EXPECT_EQ(lists_->FindEntryW(list_, nullptr), nullptr);
+  EXPECT_EQ(lists_->FindEntry(list_, ""), entry_["b"]);
 }
 
 TEST_P(AnyFlatListTest, ARemovedEntryReachesNoRowEvenAfterNewOnesAreMade) {
