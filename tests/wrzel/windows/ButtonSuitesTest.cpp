@@ -187,6 +187,18 @@ class RadioGroup : public ToolkitTest {
   uint32_t Selected() { return Read(groups_->GetSelected, group_); }
   static void ClickOn(const char* label) { Click(FindButton(nullptr, label)); }
 
+  // The member that is selected, that the window has as its focus and that has the keyboard.
+  std::string Focus() {
+    std::string focus{char('0' + Selected())};
+    const auto current = std::ranges::find(
+        members_, static_cast<void*>(Read(windows_->GetCurrentFocusItem, window_)));
+    focus += char('1' + (current - members_.begin()));
+    for (const char* label : {"1", "2", "3"}) {
+      if (gtk_widget_has_focus(FindButton(nullptr, label))) focus += label;
+    }
+    return focus;
+  }
+
   const ZELRadioButtonSuite* const radios_ = NEWEST(ZELRadioButtonSuite);
   const ZELRadioButtonGroupSuite* const groups_ = NEWEST(ZELRadioButtonGroupSuite);
   ZELRadioButtonGroupRef group_ = Read(groups_->Create);
@@ -258,29 +270,29 @@ TEST_F(RadioGroup, ArrowKeysSkipDisabledMembers) {
 // The walk moves the window's focus on with each member that it selects, passing over the
 // disabled ones.
 TEST_F(RadioGroup, TheWindowsFocusFollowsTheArrowKeysPastDisabledMembers) {
-  // The member that is selected, that the window has as its focus and that has the keyboard.
-  const auto focus = [&] {
-    std::string focus{char('0' + Selected())};
-    const auto current = std::ranges::find(
-        members_, static_cast<void*>(Read(windows_->GetCurrentFocusItem, window_)));
-    focus += char('1' + (current - members_.begin()));
-    for (const char* label : {"1", "2", "3"}) {
-      if (gtk_widget_has_focus(FindButton(nullptr, label))) focus += label;
-    }
-    return focus;
-  };
   ClickOn("1");
   PressKey(GDK_Down);
-  EXPECT_EQ(focus(), "222");
+  EXPECT_EQ(Focus(), "222");
   PressKey(GDK_Down);
-  EXPECT_EQ(focus(), "333");
+  EXPECT_EQ(Focus(), "333");
 
   // The program selects the first member while the keyboard stays on the last.
   items_->Enable(AsItem(members_[1]), false);
   EXPECT_OK(groups_->SetSelected(group_, 1));
   PressKey(GDK_Down);
-  EXPECT_EQ(focus(), "333");
+  EXPECT_EQ(Focus(), "333");
   EXPECT_EQ(clicks_, "1233");
+}
+
+TEST_F(RadioGroup, TheArrowKeysLeaveTheWindowsFocusOnTheMemberTheySelect) {
+  // The walk passes over a disabled member: the focus it moves on the way must not overshoot.
+  items_->Enable(AsItem(members_[1]), false);
+  ClickOn("1");
+  PressKey(GDK_Down);
+  EXPECT_EQ(Focus(), "333");
+  PressKey(GDK_Up);
+  EXPECT_EQ(Focus(), "111");
+  EXPECT_EQ(clicks_, "131");
 }
 
 TEST_F(RadioGroup, EnablesAndHidesItsMembers) {

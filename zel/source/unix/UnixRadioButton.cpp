@@ -1,5 +1,6 @@
 #include "zel/source/common/RadioButton.h"
 #include "zel/source/common/RadioButtonGroup.h"
+#include "zel/source/common/Window.h"
 #include "zel/source/unix/UnixLabelledButton.h"
 
 namespace ZEL {
@@ -78,7 +79,13 @@ class UnixRadioButton : public RadioButtonImp, public UnixLabelledButton {
 
     SelectNeighbour(*group, selected, forward);
     if (const Held<Item> member{group->GetSelected()}) {
-      member->SetFocus(true);
+      // Through the window, so that its record of the focus names the member: moving the focus
+      // along the walk took that record past the member when the walk passed a disabled one.
+      if (Window* window = member->GetWindow()) {
+        window->SetCurrentFocus(member.get());
+      } else {
+        member->SetFocus(true);
+      }
       if (!member->IsDestroyed()) gtk_button_clicked(GTK_BUTTON(member->GetWindowRef()));
     }
     return true;
