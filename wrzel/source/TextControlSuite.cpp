@@ -42,10 +42,32 @@ std::vector<ZEL::ID> ChosenStyles(std::initializer_list<StyleChoice> choices) {
   return styles;
 }
 
+// Stops, at the item, the events that showing a new text sends, for as long as it lives.
+class [[nodiscard]] TextChangesHeldBack {
+ public:
+  explicit TextChangesHeldBack(ZEL::Item& item) : item_(item) {
+    for (uint32_t event : {ZEL::kEvent_TextChanged, ZEL::kEvent_Commit}) {
+      // A handler that does not let the event propagate consumes it.
+      handlers_.push_back(item_.SetEventHandler(event, [](ZEL::EventInfo&) {}));
+    }
+  }
+  TextChangesHeldBack(const TextChangesHeldBack&) = delete;
+  TextChangesHeldBack& operator=(const TextChangesHeldBack&) = delete;
+  ~TextChangesHeldBack() {
+    for (uint32_t id : handlers_) item_.RemoveEventHandler(id);
+  }
+
+ private:
+  ZEL::Item& item_;
+  std::vector<uint32_t> handlers_;
+};
+
 ZELTextControlRef WrapInSpinEdit(ZEL::Text* text, const ZEL::ID& units, float minimum,
                                  float maximum, float value) {
-  // Setting the number sends events to the parents, whose handlers may destroy the control.
   const ZEL::Held<ZEL::Text> spin_edit(new ZEL::IncrementTextDecorator(text));
+  // Setting the number commits the field. Neither the window nor a handler of the parents may hear
+  // of a control that the client has not been given yet.
+  const TextChangesHeldBack quiet(*spin_edit);
   ZEL::NumericTextHandler& number = spin_edit->Numeric();
   number.SetUnits(units);
   number.SetMinFloatValue(minimum);

@@ -2,6 +2,7 @@
 #include "kiv/ZELMultiColumnListViewSuite.h"
 #include "kiv/ZELPushButtonSuite.h"
 #include "kiv/ZELSliderSuite.h"
+#include "kiv/ZELTextControlSuite.h"
 #include "kiv/ZELWindowSuite.h"
 #include "tests/support/DialogTest.h"
 #include "util/Geometry.h"
@@ -29,7 +30,25 @@ class ItemTest : public DialogTest {
     return {items_->GetID(first), items_->GetID(last)};
   }
 
+  ZELPaneRef MainPane() {
+    ZELPaneRef pane = nullptr;
+    Suite<ZELWindowSuite>(kZELWindowSuite, kZELWindowSuiteVersion)
+        ->MainPane(conversion_->GetZELWindowRef(dialog_), &pane);
+    return pane;
+  }
+
+  ZELTextControlRef NewToolkitSpinEdit() {
+    const KIVRect bounds = {10, 200, 110, 226};
+    ZELTextControlRef spin = nullptr;
+    EXPECT_EQ(texts_->CreateSpinEdit(MainPane(), &bounds, false, false, kZELJustify_Left, 0, 10, 5,
+                                     kKIVUnits_None, &spin),
+              kZELErr_None);
+    return spin;
+  }
+
   const KIVDialogRef dialog_ = NewDialog();
+  const ZELTextControlSuite* const texts_ =
+      Suite<ZELTextControlSuite>(kZELTextControlSuite, kZELTextControlSuiteVersion);
 };
 
 TEST_F(ItemTest, EachTypeNameMakesItsKindOfItem) {
@@ -328,6 +347,25 @@ TEST_F(ItemTest, ASpinEditStandsForItsPartsAtTheEndsOfTheFocusOrder) {
   items_->SetFirstFocus(spin);
   dialogs_->DoneAdjustingFocusOrder(dialog_);
   EXPECT_THAT(FocusEnds(), FieldsAre(4, 4));
+}
+
+// Setting up a spin edit's number commits its field. The dialog must not hear of a control that its
+// creator does not hold yet, but does hear of the toolkit's spin edit once it is made.
+TEST_F(ItemTest, ANewSpinEditNotifiesNobody) {
+  LogNotifications(dialog_);
+  Open(dialog_);
+  const std::pair<const char*, std::function<void()>> kMakers[] = {
+      {"dialog manager", [&] { Add(dialog_, 3, kKIVItemType_SpinEdit); }},
+      {"toolkit", [&] { NewToolkitSpinEdit(); }},
+  };
+  for (const auto& [maker, make] : kMakers) {
+    SCOPED_TRACE(maker);
+    make();
+    EXPECT_THAT(TakeLog(), IsEmpty());
+  }
+
+  EXPECT_EQ(texts_->SetFloatValue(NewToolkitSpinEdit(), 7), kZELErr_None);
+  EXPECT_THAT(TakeLog(), ElementsAre("dialog: Intermediate Changed 0", "dialog: User Changed 0"));
 }
 
 TEST_F(ItemTest, OfTheToolkitsOwnItemsOnlySlidersAndPanesGetAReference) {
