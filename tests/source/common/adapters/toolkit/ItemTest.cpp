@@ -1,4 +1,5 @@
 #include "kiv/KIVUnixHostSuite.h"
+#include "kiv/ZELItemSuite.h"
 #include "kiv/ZELMultiColumnListViewSuite.h"
 #include "kiv/ZELPushButtonSuite.h"
 #include "kiv/ZELSliderSuite.h"
@@ -366,6 +367,29 @@ TEST_F(ItemTest, ANewSpinEditNotifiesNobody) {
 
   EXPECT_EQ(texts_->SetFloatValue(NewToolkitSpinEdit(), 7), kZELErr_None);
   EXPECT_THAT(TakeLog(), ElementsAre("dialog: Intermediate Changed 0", "dialog: User Changed 0"));
+}
+
+// Only the spin edit itself is an item of the dialog; its pane, field and arrows are not.
+TEST_F(ItemTest, ASpinEditsPartsHaveNoReferenceOfTheirOwn) {
+  const KIVItemRef spin = Add(dialog_, 3, kKIVItemType_SpinEdit);
+  const ZELItemRef decorator = conversion_->GetZELItemRef(spin);
+  EXPECT_EQ(conversion_->GetKIVItemRef(decorator), spin);
+
+  const auto* tree = Suite<ZELItemSuite>(kZELItemSuite, kZELItemSuiteVersion);
+  std::vector<ZELItemRef> parts = {decorator};
+  for (size_t next = 0; next < parts.size(); ++next) {
+    uint32_t count = 0;
+    tree->GetChildCount(parts[next], &count);
+    for (uint32_t index = 0; index < count; ++index) {
+      ZELItemRef child = nullptr;
+      tree->GetNthChild(parts[next], index, &child);
+      parts.push_back(child);
+    }
+  }
+  ASSERT_EQ(parts.size(), 4u);  // The spin edit, its pane, and the field and arrows in it.
+  for (size_t index = 1; index < parts.size(); ++index) {
+    EXPECT_EQ(conversion_->GetKIVItemRef(parts[index]), nullptr) << "part " << index;
+  }
 }
 
 TEST_F(ItemTest, OfTheToolkitsOwnItemsOnlySlidersAndPanesGetAReference) {
