@@ -69,6 +69,7 @@ static void AddTable(ZELPaneRef pane, const WRZELRect* bounds) {
                           kZELColumnWidth_NoLimit, kMinColumnWidth, kZELColumnKind_Text, &moons));
   CHECK(tables->SetSortHandler(table, moons, CompareMoons));
   CHECK(tables->SetRowSelectionMode(table, kZELRowSelection_Multiple, &previousMode));
+  /* A new table draws its titles and rows in bold italic; font 0 is that of the other controls. */
   CHECK(gVisual->SetFont((ZELVisualObjectRef)table, 0));
 
   for (int i = 0; i < kPlanetCount; ++i) {

@@ -113,7 +113,8 @@ typedef struct KIVCustomResourceSuite3 {
    * kKIVResourceErr_NotRegistered. */
   WRErr (*FindCustomResource)(const char* type, const KIVCustomResourceInfo* info,
                               KIVCustomResource** resource);
-  /* Stores a copy of the data as a resource of that format. Data already stored there stays. */
+  /* Stores a copy of the data as a resource of that format. Data already stored there stays. A
+   * negative size gives kWRErr_OutOfMemory. */
   WRErr (*RegisterResourceData)(const char* formatName, int32_t version, WRPlugin* plugin,
                                 int32_t id, const char* data, int32_t size);
   /* Frees that copy; it is no error when there is none. */

@@ -113,7 +113,9 @@ typedef struct KIVDrawerSuite5 {
   /* Clears the text's box to the window background, then draws the text. */
   void (*DrawText)(KIVDrawerRef drawer, const char* text, const KIVPoint* topLeft);
   void (*DrawTextW)(KIVDrawerRef drawer, const uint16_t* text, const KIVPoint* topLeft);
-  /* These six draw one line, centred vertically, and end it with "..." when it is too wide. */
+  /* These six draw one line, centred vertically, and end it with "..." when it is too wide. Like
+   * DrawText, each first clears the box of the text it draws, not the whole rectangle, to the
+   * window background. */
   void (*DrawTextLeft)(KIVDrawerRef drawer, const char* text, const KIVRect* rect);
   void (*DrawTextLeftW)(KIVDrawerRef drawer, const uint16_t* text, const KIVRect* rect);
   void (*DrawTextCentered)(KIVDrawerRef drawer, const char* text, const KIVRect* rect);

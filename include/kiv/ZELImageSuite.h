@@ -12,7 +12,9 @@
 enum {
   /* A handle is any pointer; a handler of kZELEvent_DrawImageState draws it. */
   kZELImageFormat_ClientDrawn = 1,
-  /* In these two a handle is a GdkPixbuf. The image holds a reference of its own. */
+  /* In these two a handle is a GdkPixbuf. The image holds a reference of its own. No suite hands
+   * out pixbufs: make them with the GDK that the host has loaded into the process. A handle that
+   * is not a pixbuf is not checked, and is used as one. */
   kZELImageFormat_Pixbuf = 4,
   kZELImageFormat_AlternatePixbuf = 5
 };

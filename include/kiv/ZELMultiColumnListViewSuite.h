@@ -49,7 +49,10 @@ typedef struct ZELMultiColumnListViewSuite3 {
   ZELErr (*UpCast)(ZELMultiColumnListViewRef list, ZELItemRef* item);
   /* The same object as a table, if it is one. */
   ZELErr (*DownCast)(ZELItemRef item, ZELMultiColumnListViewRef* list);
-  /* Makes a table without rows or columns. */
+  /* Makes a table without rows or columns. Its font is at first -1, which draws the titles and
+   * rows in the host's script font once the host has given its main window and a dialog-manager
+   * item has been set to kKIVFont_Script, and else in a bold italic default. The VisualObject
+   * suite's SetFont(table, 0) gives it the plain font of the other controls. */
   ZELErr (*Create)(ZELPaneRef parent, const WRZELRect* bounds, uint32_t style,
                    ZELMultiColumnListViewRef* list);
   /* Sends kZELEvent_Destroy and removes it. */
@@ -85,7 +88,8 @@ typedef struct ZELMultiColumnListViewSuite3 {
    * procedures give kZELErr_Failed. */
   ZELErr (*CreateImageList)(ZELMultiColumnListViewRef list, uint32_t format, uint32_t width,
                             uint32_t height, uint32_t depth);
-  /* Adds to the image list, which takes a reference of its own to a pixbuf. */
+  /* Adds to the image list, which takes a reference of its own to a pixbuf (see the Image
+   * suite). */
   ZELErr (*AddImageState)(ZELMultiColumnListViewRef list, uint32_t state, void* handle);
   /* A state without an image changes nothing; one that is not a pixbuf gives kZELErr_Failed. */
   ZELErr (*SetCellImage)(ZELMultiColumnListViewRef list, uint32_t row, uint32_t column,

@@ -47,7 +47,10 @@ typedef struct ZELTextControlSuite3 {
                    KIVBoolean multiLine, KIVBoolean horizontalScrollBar,
                    KIVBoolean verticalScrollBar, int32_t justification, ZELTextControlRef* field);
   /* A numeric field with arrows, in a pane that is in a window. Units other than the first
-   * kKIVUnits_Count give kZELErr_BadArgument. */
+   * kKIVUnits_Count give kZELErr_BadArgument. Making it notifies nobody. The spin edit never takes
+   * the focus itself (the Item suite's SetFocus gives kZELErr_FocusRefused), nor do its arrows; its
+   * field does. The spin edit's first child (GetNthChild 0) is a pane, whose first child is the
+   * field and whose second the arrows. */
   ZELErr (*CreateSpinEdit)(ZELPaneRef parent, const WRZELRect* bounds, KIVBoolean readOnly,
                            KIVBoolean selectable, int32_t justification, float minimum,
                            float maximum, float value, KIVUnits units, ZELTextControlRef* field);

@@ -68,6 +68,8 @@ enum { kZELIDConstantsVersion = 1 };
 /* The events that are sent on this platform. */
 enum {
   kZELEvent_MouseDown = 1, /* in a text control */
+  /* This and the next come only from push buttons, check boxes, radio buttons and picture push
+   * buttons. */
   kZELEvent_MouseEnter = 3,
   kZELEvent_MouseLeave = 4,
   kZELEvent_Commit = 5, /* a click, a released slider, a chosen entry, a committed text */
