@@ -108,7 +108,8 @@ typedef struct KIVDialogSuite9 {
   void (*GetBoundsRect)(KIVDialogRef dialog, KIVRect* rect);
   /* Moves the top-left corner. No effect on this platform. */
   void (*Move)(KIVDialogRef dialog, int32_t h, int32_t v);
-  /* Resizes the content, keeping its top-left corner. */
+  /* Resizes the content, keeping its top-left corner. Until the dialog is shown or given a place
+     of its own, it keeps its centre on its parent window instead. */
   void (*Size)(KIVDialogRef dialog, int32_t width, int32_t height);
   /* Converts the point in place. */
   void (*LocalToScreenPoint)(KIVDialogRef dialog, KIVPoint* point);

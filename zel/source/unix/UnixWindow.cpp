@@ -196,10 +196,28 @@ void UnixWindow::SetRect(const ID& id, const NRect& rect) {
   if (being_deleted_) return;
   bounds_ = RectAt(rect.left, rect.top, std::clamp(Width(rect), 1, kMaxWidgetExtent),
                    std::clamp(Height(rect), 1, kMaxWidgetExtent));
-  const NPoint position = MoveTo({rect.left, rect.top});
+  const NPoint position = MoveTo(ChoosePlace({rect.left, rect.top}));
   gtk_window_resize(Toplevel(), Width(bounds_), Height(bounds_));
   ReportSizeToHost();
   if (first_placement_) CenterIfOutOfPlace(position);
+}
+
+// GTK centres a new window on its parent for the size it has then, which is none. Until the client
+// asks for a place of its own or the window is shown, a window that is only given a new size keeps
+// its centre on the parent instead of its corner.
+NPoint UnixWindow::ChoosePlace(const NPoint& asked) {
+  if (placed_) return asked;
+  NPoint current{};
+  gtk_window_get_position(Toplevel(), &current.h, &current.v);
+  placed_ = asked != current;
+  GtkWidget* parent = GTK_WIDGET(gtk_window_get_transient_for(Toplevel()));
+  if (placed_ || !parent || !gtk_widget_get_realized(parent) || !IsShown(GTK_WINDOW(parent))) {
+    return asked;
+  }
+  NPoint origin{};
+  gdk_window_get_origin(gtk_widget_get_window(parent), &origin.h, &origin.v);
+  return {WrappingAdd(origin.h, (parent->allocation.width - Width(bounds_)) / 2),
+          WrappingAdd(origin.v, (parent->allocation.height - Height(bounds_)) / 2)};
 }
 
 // Returns where the window went.
@@ -285,6 +303,7 @@ Status UnixWindow::SetVisibility(bool visible) {
 
 void UnixWindow::Show() {
   if (being_deleted_ || IsVisible()) return;
+  placed_ = true;
   awaiting_map_ = true;
   gtk_widget_show(GetWindowRef());
   const HeldRepaint::LetGo repaint;

@@ -39,7 +39,8 @@ class UnixWindow : public WindowImp {
   void PreDeletion() override;
   void Teardown() override;
 
-  // Content and frame are treated alike. The first placement may centre the window instead.
+  // Content and frame are treated alike. The first placement may centre the window instead, and a
+  // new size alone keeps it centred on its parent until it is placed or shown.
   void SetRect(const ID& id, const NRect& rect) override;
   void GetRect(const ID& id, NRect& rect) const override;
   bool HasRect(const ID& id) const override;
@@ -81,6 +82,7 @@ class UnixWindow : public WindowImp {
   void SetWindowStyle(const ID& style, bool resizable, GtkWindow* parent);
   void InstallGTKEventHandlers();
 
+  NPoint ChoosePlace(const NPoint& asked);
   NPoint MoveTo(const NPoint& position);
   void ReportSizeToHost();
   void CenterIfOutOfPlace(const NPoint& position);
@@ -95,6 +97,7 @@ class UnixWindow : public WindowImp {
   NPoint frame_offset_{};  // What GTK takes off a position that we ask for.
   Weak<Item> suspended_focus_item_;
   bool first_placement_ = true;
+  bool placed_ = false;  // by the client, or by being shown
   bool awaiting_map_ = false;
   bool being_deleted_ = false;
   bool in_traversal_ = false;
