@@ -47,7 +47,8 @@ typedef struct KIVDialogSuite9 {
   void (*SetNotifyProc)(KIVDialogRef dialog, KIVDialogNotifyProc proc);
   /* The notify procedure, or null. */
   KIVDialogNotifyProc (*GetNotifyProc)(KIVDialogRef dialog);
-  /* Ends the modal run when the notification is from the OK or the cancel item. */
+  /* Ends the modal run when the notification is from the OK or the cancel item, or is the close
+   * request of a dialog that has neither, as the cancel item would. */
   void (*DefaultNotify)(KIVDialogRef dialog, KIVNotifierRef notifier);
   /* Notifies the dialog. On this platform only kKIVNotifier_CloseHit acts, like a click on the
    * cancel item. */
@@ -189,8 +190,9 @@ typedef struct KIVDialogSuite9 {
   void (*SetDefaultItemID)(KIVDialogRef dialog, int32_t id);
   /* The default item's ID, at first kKIVItemID_OK. */
   int32_t (*GetDefaultItemID)(KIVDialogRef dialog);
-  /* Chooses the item that Escape and the close box activate. Outside the init procedure, create the
-   * item first. */
+  /* Chooses the item that Escape and the close box activate; without it they activate the default
+   * item, and without either they end the dialog with this ID and hide it. Outside the init
+   * procedure, create the item first. */
   void (*SetCancelItemID)(KIVDialogRef dialog, int32_t id);
   /* The cancel item's ID, at first kKIVItemID_Cancel. */
   int32_t (*GetCancelItemID)(KIVDialogRef dialog);

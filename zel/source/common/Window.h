@@ -51,7 +51,8 @@ class Window : public VisualObject {
   void SetFont(FontRef font) override { imp_->SetFont(font); }
 
   // Return activates the default item; Escape and the close box the cancel item, or the default
-  // item without one. Null is ignored; a destroyed item is forgotten.
+  // item without one, and with neither they send kEvent_WindowClose to the window. Null is
+  // ignored; a destroyed item is forgotten.
   void SetDefaultItem(Item* item);
   void SetCancelItem(Item* item);
   Item* GetDefaultItem() const { return default_item_.get(); }

@@ -131,6 +131,10 @@ void UnixWindow::ActivateCancelOrDefault() {
     ActivateIfEnabled(*cancel, true);
   } else if (Item* default_item = window->GetDefaultItem()) {
     ActivateIfEnabled(*default_item, false);
+  } else {
+    // With no item to press, the window's owner decides what closing it means.
+    EventInfo close(kEvent_WindowClose, window.get());
+    window->DispatchEvent(close);
   }
 }
 

@@ -157,8 +157,12 @@ bool ZELWindowAdapter::FindDialogResource(WRPlugin* plugin, int32_t id, const ch
 
 int32_t ZELWindowAdapter::DisplayWindowAsModal(ZELWindowAdapter& adapter) {
   const ZEL::InUse keep(adapter);
+  // A close request during the run is not told to the notify procedure: it ends the run.
   if (!std::exchange(adapter.swallows_close_events_, true)) {
-    adapter.GetZELWindow().SetEventHandler(ZEL::kEvent_WindowClose, [](ZEL::EventInfo&) {});
+    ZEL::Window* window = &adapter.GetZELWindow();
+    window->SetEventHandler(ZEL::kEvent_WindowClose, [window](ZEL::EventInfo&) {
+      ZEL::CallClient([&] { CloseAsCancel(*window); });
+    });
   }
   adapter.Show(true);
   if (!adapter.IsDestroyed()) adapter.Hide();
@@ -169,6 +173,13 @@ bool ZELWindowAdapter::EndModal(int32_t modalResult, bool cancelling) {
   SetModalResult(modalResult);
   Hide();
   return cancelling;
+}
+
+// The window has no item to press, or it would have been pressed instead.
+void ZELWindowAdapter::CloseAsCancel(ZEL::Window& window) {
+  if (const ZEL::Held<ZELWindowAdapter> adapter{Find(&window)}) {
+    adapter->EndModal(adapter->GetCancelItemID(), false);
+  }
 }
 
 bool ZELWindowAdapter::EndModalFor(ItemRefTarget* item) {
@@ -206,6 +217,7 @@ void ZELWindowAdapter::HandleNotifiedEvent(ZEL::Window& window, ZEL::EventInfo& 
     auto* item = dynamic_cast<ZEL::Item*>(event.GetTarget());
     if (!adapter->notify_proc_) {
       if (event.GetEvent() == ZEL::kEvent_Commit) adapter->EndModalFor(ZELItemAdapter::Find(item));
+      if (event.GetEvent() == ZEL::kEvent_WindowClose) CloseAsCancel(window);
     } else if (const auto notifier = ZELNotifierAdapter::Create(item, &window, event)) {
       adapter->CallNotifyProc(*notifier);
     }
@@ -218,6 +230,10 @@ void ZELWindowAdapter::CallNotifyProc(NotifierRefTarget& notifier) {
 }
 
 void ZELWindowAdapter::Notify(NotifierRefTarget& notifier) {
+  if (!notifier.GetItem() && notifier.IsNotifierType(kKIVNotifier_CloseHit)) {
+    CloseAsCancel(GetZELWindow());
+    return;
+  }
   if (!EndModalFor(notifier.GetItem())) return;
   if (auto* from_toolkit = dynamic_cast<ZELNotifierAdapter*>(&notifier)) {
     from_toolkit->GetZELOriginalEventInfo().SetPropagate(false);

@@ -135,6 +135,8 @@ class ZELWindowAdapter final : public DialogRefTarget {
   static void HandleNotifiedEvent(ZEL::Window& window, ZEL::EventInfo& event);
   // Ends the modal run with the item's ID if it is the OK or the cancel item, and answers whether.
   bool EndModalFor(ItemRefTarget* item);
+  // Ends the modal run, or hides the window, as pressing the cancel item would.
+  static void CloseAsCancel(ZEL::Window& window);
 
   static void EndAdapter(ZEL::Window& window);
   void Detach() override { window_ = nullptr; }

@@ -5,6 +5,7 @@
 namespace {
 
 using testing::ElementsAre;
+using testing::IsEmpty;
 
 // A script cannot see that its run has ended. To show that a step does not end it, the last step is
 // one that takes effect only once the script has returned: a key that clicks a button, or a timer.
@@ -125,18 +126,55 @@ TEST_F(ModalRunTest, NothingCancelsThroughADisabledOrDestroyedItem) {
   const auto user = [&] {
     items_->Enable(cancel_, false);
     dialogs_->SendNotify(modal_, kKIVNotifier_CloseHit);
+    PressKey(GDK_Escape);
     items_->Enable(cancel_, true);
     dialogs_->SendNotify(modal_, kKIVNotifier_ZoomHit);
     items_->Destroy(cancel_);
     items_->Destroy(ok_);
     dialogs_->SendNotify(modal_, kKIVNotifier_CloseHit);
-    PressKey(GDK_Escape);
     PressKey(GDK_Return);
     const ClientProc end(
         [&](KIVDialogRef dialog, KIVTimerID) { dialogs_->EndModal(dialog, 9, false); });
     dialogs_->CreateTimer(modal_, 0, 0, end, nullptr, 0);
   };
   EXPECT_EQ(RunModal([&] { AddOKAndCancel(); }, user), 9);
+}
+
+TEST_F(ModalRunTest, WithNeitherOKNorCancelTheUserStillLeavesAsByCancel) {
+  const std::function<void()> kInits[] = {
+      [] {},
+      [&] { Add(modal_, 5, kKIVItemType_TextPushButton, "Apply"); },
+      [&] {
+        AddOKAndCancel();
+        items_->Destroy(ok_);
+        items_->Destroy(cancel_);
+      },
+      [&] { LogNotifications(modal_); },
+  };
+  for (const auto& init : kInits) {
+    EXPECT_EQ(RunModal(init, [&] { PressKey(GDK_Escape); }), kKIVItemID_Cancel);
+    EXPECT_EQ(RunModal(init, [&] { RequestClose(WidgetOf(modal_)); }), kKIVItemID_Cancel);
+  }
+  EXPECT_THAT(log_, IsEmpty());
+
+  // A floating dialog hides, and a notify procedure hears of it first.
+  const KIVDialogRef floating = NewDialog();
+  for (const bool notified : {false, true}) {
+    if (notified) {
+      dialogs_->SetNotifyProc(floating,
+                              ClientProc([&](KIVDialogRef dialog, KIVNotifierRef notifier) {
+                                log_.push_back(Describe(notifier));
+                                dialogs_->DefaultNotify(dialog, notifier);
+                              }));
+    }
+    Open(floating);
+    RequestClose(WidgetOf(floating));
+    EXPECT_FALSE(dialogs_->IsVisible(floating));
+    Open(floating);
+    PressKey(GDK_Escape);
+    EXPECT_FALSE(dialogs_->IsVisible(floating));
+  }
+  EXPECT_THAT(log_, ElementsAre("Close Hit 0", "Close Hit 0"));
 }
 
 TEST_F(ModalRunTest, RunsNestAndACreatedDialogCanRunAgain) {
