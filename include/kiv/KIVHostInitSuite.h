@@ -43,7 +43,8 @@ typedef struct KIVHostInitUnicodeSuite {
   WRErr (*GetFontForScript)(uint32_t script, KIVFont font, void** description);
 } KIVHostInitUnicodeSuite;
 
-/* Held from "KIV Started" on; none of its slots is called on this platform. */
+/* Held from "KIV Started" on; none of its slots is read on this platform, so any table serves,
+ * however short, even one of null slots. */
 #define kKIVHostWindowSuite "KIV Host Window Suite"
 #define kKIVHostWindowSuiteVersion 1
 typedef struct KIVHostWindowSuite KIVHostWindowSuite;
