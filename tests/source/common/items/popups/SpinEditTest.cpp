@@ -232,6 +232,34 @@ TEST_F(SpinEditTest, APopupControlReportsAChoiceOnlyWhenItChangedTheValue) {
   EXPECT_THAT(slide(6, kKIVNotifier_UserChanged), ElementsAre(kUserChanged));
 }
 
+// A choice counts against the value last seen only in the control that saw it; in another one it
+// counts against what that control held when it was pressed.
+TEST_F(SpinEditTest, AChoiceInAnotherControlCountsAgainstItsOwnFirstValue) {
+  OpenCounter(kKIVItemType_PopupSpinEditControl);
+  const KIVItemRef first = item_;
+  const KIVItemRef second = Add(dialog_, 8, kKIVItemType_PopupSpinEditControl, {0, 30, 100, 50});
+  LogNotifications(second);
+  As<KIVPopupControl>(items_->GetChildItem(second, 4)).SetFirstValue(5);
+  const struct {
+    KIVItemRef owner;
+    float value;
+    const char* notifier;
+    std::vector<std::string> reported;
+  } slides[] = {
+      {first, 3, kKIVNotifier_IntermediateChanged, {kIntermediate}},
+      {first, 5, kKIVNotifier_UserChanged, {kUserChanged}},
+      {second, 8, kKIVNotifier_UserChanged, {}},
+      {second, 9, kKIVNotifier_UserChanged, {"8: User Changed"}},
+      {first, 9, kKIVNotifier_UserChanged, {kUserChanged}},
+  };
+  for (const auto& [owner, value, notifier, reported] : slides) {
+    KIVItemRef popup = items_->GetChildItem(owner, 4);
+    items_->SetFloatValue(popup, value);
+    items_->SendNotify(popup, notifier);
+    EXPECT_EQ(TakeLog(), reported) << items_->GetID(owner) << " to " << value;
+  }
+}
+
 TEST_F(SpinEditTest, AClientMayDestroyAnythingDuringARepeat) {
   for (const int32_t victim : {0, 1, 2}) {
     OpenCounter();
