@@ -31,7 +31,10 @@ class WindowlessDialog : public KIVDialog {
   }
   void Invalidate() override { Windowless().invalidated.push_back(GetAPIRef()); }
   void InvalidateRect(const NRect&) override { Invalidate(); }
-  void DoSetupAndDraw() override { DrawIfVisible(*this); }
+  void DoSetupAndDraw() override {
+    Windowless().drawn_at_once.push_back(GetAPIRef());
+    DrawIfVisible(*this);
+  }
 
   int32_t DoModalLoop(bool, bool) override {
     const ZEL::InUse keep(this);

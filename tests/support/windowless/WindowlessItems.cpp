@@ -120,7 +120,10 @@ int32_t KIVEdgeItem::Activate(bool activate) {
 }
 
 void KIVEdgeItem::DoDraw(KIVDrawer& drawer) { KIVItem::DoDraw(drawer); }
-void KIVEdgeItem::DoSetupAndDraw() { DrawIfVisible(*this); }
+void KIVEdgeItem::DoSetupAndDraw() {
+  Windowless().drawn_at_once.push_back(GetAPIRef());
+  DrawIfVisible(*this);
+}
 void KIVEdgeItem::Invalidate() { Windowless().invalidated.push_back(GetAPIRef()); }
 void KIVEdgeItem::InvalidateRect(const NRect&) { Invalidate(); }
 void KIVEdgeItem::Update() {}

@@ -42,6 +42,7 @@ struct WindowlessPlatform {
   std::vector<std::string> alerts;
   int32_t beeps = 0;
   std::vector<const void*> invalidated;      // the references of dialogs and items
+  std::vector<const void*> drawn_at_once;    // the same, shown or hidden, drawn without waiting
   std::vector<const void*> default_buttons;  // the push buttons that show the default ring
 };
 

@@ -25,22 +25,24 @@ class ClassicActivationTest : public ClassicTest {
 };
 
 // The field reports what was typed when it loses the focus, and so shows what state the item was
-// in at that moment.
+// in at that moment. Hiding also clears the item's place at once, without waiting for a redraw.
 TEST_F(ClassicActivationTest, DisablingOrHidingAnItemFirstTakesItsFocus) {
-  const std::pair<const char*, std::function<void(KIVItemRef)>> cases[] = {
-      {"disabled", [this](KIVItemRef item) { items_->Enable(item, false); }},
-      {"hidden", [this](KIVItemRef item) { items_->Show(item, false); }}};
-  for (const auto& [change, make] : cases) {
+  const std::tuple<const char*, std::function<void(KIVItemRef)>, bool> cases[] = {
+      {"disabled", [this](KIVItemRef item) { items_->Enable(item, false); }, false},
+      {"hidden", [this](KIVItemRef item) { items_->Show(item, false); }, true}};
+  for (const auto& [change, make, drawn_at_once] : cases) {
     KIVItemRef field = NewActiveField(dialog_);
     TypeInto(field, "6");
     items_->SetNotifyProc(field, ClientProc([this](KIVItemRef self, KIVNotifierRef notifier) {
                             log_.push_back(DescribeWithState(self, notifier));
                           }));
     Windowless().invalidated.clear();
+    Windowless().drawn_at_once.clear();
     make(field);
     EXPECT_THAT(TakeLog(), ElementsAre("User Changed enabled visible")) << change;
     EXPECT_FALSE(items_->IsActive(field)) << change;
     EXPECT_THAT(Windowless().invalidated, ::testing::Contains(field)) << change;
+    EXPECT_EQ(std::ranges::count(Windowless().drawn_at_once, field), drawn_at_once) << change;
   }
 }
 
