@@ -34,6 +34,92 @@ class ClassicButtonTest : public ClassicItemTest {
       Suite<KIVRadioGroupSuite1>(kKIVRadioGroupSuite, kKIVRadioGroupSuiteVersion);
 };
 
+// Each press, drag and release of the pointer, or a client's value of 0, and the value that the
+// button shows after it. A release that ends a press is reported as an intermediate change.
+TEST_F(ClassicButtonTest, EachPictureButtonFollowsThePointerByItsKind) {
+  constexpr KIVAction kClientSetsZero = kKIVAction_None;
+  struct Step {
+    KIVAction action;
+    NPoint point;
+    float value;
+  };
+  const struct {
+    const char* type;
+    int32_t style;
+    std::vector<Step> steps;
+    size_t reports;
+  } cases[] = {
+      {kKIVItemType_PicturePushButton,
+       0,
+       {{kKIVAction_ButtonDown, kInside, 1}, {kKIVAction_ButtonUp, kInside, 0}},
+       1},
+      {kKIVItemType_PicturePushButton,
+       0,
+       {{kKIVAction_ButtonDown, kInside, 1},
+        {kKIVAction_Drag, kOutside, 0},
+        {kKIVAction_ButtonUp, kOutside, 0}},
+       0},
+      {kKIVItemType_PicturePushButton,
+       0,
+       {{kKIVAction_ButtonDown, kOutside, 0},
+        {kKIVAction_Drag, kInside, 1},
+        {kKIVAction_ButtonUp, kInside, 0}},
+       1},
+      {kKIVItemType_PicturePushButton,
+       0,
+       {{kKIVAction_ButtonDown, kInside, 1},
+        {kClientSetsZero, kInside, 0},
+        {kKIVAction_ButtonUp, kInside, 0}},
+       0},
+      {kKIVItemType_PictureCheckBox,
+       0,
+       {{kKIVAction_ButtonDown, kInside, 0}, {kKIVAction_ButtonUp, kInside, 1}},
+       1},
+      {kKIVItemType_PictureCheckBox,
+       0,
+       {{kKIVAction_ButtonDown, kInside, 0}, {kKIVAction_ButtonUp, kOutside, 0}},
+       0},
+      {kKIVItemType_PictureCheckBox,
+       0,
+       {{kKIVAction_ButtonDown, kInside, 0},
+        {kKIVAction_Drag, kOutside, 0},
+        {kKIVAction_Drag, kInside, 0},
+        {kKIVAction_ButtonUp, kInside, 1}},
+       1},
+      {kKIVItemType_PictureRadioButton,
+       0,
+       {{kKIVAction_ButtonDown, kOutside, 0},
+        {kKIVAction_ButtonDown, kInside, 1},
+        {kKIVAction_ButtonUp, kInside, 1},
+        {kKIVAction_ButtonDown, kInside, 1}},
+       3},
+      {kKIVItemType_PictureRadioButton,
+       KIVPictureRadioButton::kStyle_Toggles,
+       {{kKIVAction_ButtonDown, kInside, 1},
+        {kKIVAction_ButtonUp, kInside, 1},
+        {kKIVAction_ButtonDown, kInside, 0}},
+       2},
+  };
+  size_t row = 0;
+  for (const auto& [type, style, steps, reports] : cases) {
+    SCOPED_TRACE("row " + std::to_string(row++));
+    KIVItemRef button = New(type);
+    items_->SetItemStyle(button, style);
+    LogNotifications(button);
+    WindowlessTracker tracker(&Classic(button));
+    for (size_t step = 0; step < steps.size(); ++step) {
+      const auto& [action, point, value] = steps[step];
+      if (action == kClientSetsZero) {
+        items_->SetFloatValue(button, 0);
+      } else {
+        tracker.Step(action, point);
+      }
+      EXPECT_EQ(ValueOf(button), value) << "step " << step;
+    }
+    EXPECT_EQ(TakeLog().size(), reports);
+  }
+}
+
 TEST_F(ClassicButtonTest, PushButtonIsOnWhileHeldAndFiresOnARelease) {
   KIVItemRef button = New(kKIVItemType_PicturePushButton);
   LogNotifications(button);
