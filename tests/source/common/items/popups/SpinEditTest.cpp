@@ -83,6 +83,35 @@ TEST_F(SpinEditTest, AHeldButtonStepsOnceThenRepeatsAndSpeedsUp) {
   EXPECT_TRUE(items_->IsActive(item_));
 }
 
+// A click steps once, by the large step with the extend key; the field has the focus while the
+// button is held, and keeps it after the release only in a modal dialog.
+TEST_F(SpinEditTest, AClickStepsOnceAndItsReleaseKeepsTheFocusOnlyInAModalDialog) {
+  const struct {
+    bool modal;
+    bool up;
+    KIVModifiers keys;
+    float value;
+  } clicks[] = {{false, true, kKIVModifier_None, 1},
+                {false, false, kKIVModifier_None, -1},
+                {false, true, kKIVModifier_Extend, 10},
+                {true, true, kKIVModifier_None, 1},
+                {true, false, kKIVModifier_Extend, -10}};
+  for (const auto& [modal, up, keys, value] : clicks) {
+    SCOPED_TRACE(testing::Message() << "modal " << modal << ", up " << up << ", keys " << keys);
+    OpenCounter();
+    Classic(dialog_).SetIsModal(modal);
+    WindowlessTracker hand(&Classic(up ? Up() : Down()), keys);
+    hand.Step(kKIVAction_ButtonDown, kOnButton);
+    EXPECT_EQ(Value(), value);
+    EXPECT_TRUE(items_->IsActive(item_));
+    hand.Step(kKIVAction_ButtonUp, kOnButton);
+    EXPECT_EQ(items_->IsActive(item_), modal);
+    EXPECT_THAT(TakeLog(), ElementsAre(kIntermediate));
+    Wait(1000);
+    EXPECT_EQ(Value(), value);
+  }
+}
+
 TEST_F(SpinEditTest, LargeStepsPauseOffTheButtonAndGoQuietAtTheLimit) {
   OpenCounter();
   items_->SetMinFloatValue(item_, -25);
