@@ -195,6 +195,32 @@ TEST_F(ClassicToolTipTest, ATipComesAfterHalfASecondAndStaysForFive) {
   EXPECT_EQ(TipAfter(1), "");
 }
 
+// The tip that shows after each thing that the pointer, the clock, the client or the keyboard does.
+// Once a tip of the dialog has shown, the next one comes at once.
+TEST_F(ClassicToolTipTest, EachStepOfATipsCycleShowsOrHidesIt) {
+  WindowlessTracker tracker(&Classic(item_));
+  const auto step = [&](KIVAction action) { return [&, action] { tracker.Step(action); }; };
+  const auto wait = [](uint32_t milliseconds) { return [=] { Wait(milliseconds); }; };
+  const std::pair<std::function<void()>, const char*> steps[] = {
+      {step(kKIVAction_Enter), ""},
+      {wait(499), ""},
+      {wait(1), " Save "},
+      {[&] { items_->SetTipString(item_, "Keep"); }, " Keep "},
+      {wait(4000), " Keep "},
+      {step(kKIVAction_Move), " Keep "},
+      {wait(4999), " Keep "},
+      {wait(1), ""},
+      {step(kKIVAction_Leave), ""},
+      {step(kKIVAction_Enter), " Keep "},
+      {[&] { tracker.Key('a'); }, ""},
+      {wait(500), ""},
+  };
+  for (size_t row = 0; row < std::size(steps); ++row) {
+    steps[row].first();
+    EXPECT_EQ(Tip(), steps[row].second) << "row " << row;
+  }
+}
+
 TEST_F(ClassicToolTipTest, AMoveRestartsEitherDelayAndAKeyEndsTheCycle) {
   WindowlessTracker tracker(&Classic(item_));
   tracker.Step(kKIVAction_Enter);
