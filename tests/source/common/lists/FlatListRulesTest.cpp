@@ -180,4 +180,227 @@ TEST_F(TreeLevelRulesTest, TheFirstRowInViewStaysWhenAnEntryLeaves) {
   for (const KIVListEntryRef entry : unlinked) entries_->Destroy(entry);
 }
 
+// Each row starts from the list "a b c d e f g h i j", with its view scrolled to the top.
+class FlatListMainPathsTest : public FlatListTest {
+ public:
+  explicit FlatListMainPathsTest(bool row_popups = true) : FlatListTest(row_popups) {}
+  struct Row {
+    const char* rule;
+    std::function<std::string()> observe;
+    const char* expected;
+  };
+  void Run(const std::vector<Row>& rows) {
+    for (const Row& row : rows) {
+      Restart();
+      EXPECT_EQ(row.observe(), row.expected) << row.rule;
+    }
+  }
+  void Restart(int32_t style = kKIVListStyle_MultiSelect) {
+    while (lists_->NumberOfEntries(list_) > 0) lists_->RemoveEntry(list_, 0);
+    if (const ZEL::Held<KIVItem> active = KIVDialog::GetCurrentActiveItem())
+      active->Activate(false);
+    Inner().GetDialog()->SetIsModal(false);
+    items_->SetItemStyle(box_, style);
+    lists_->SetEntryWidth(list_, 0);
+    SizeView(80, 120);
+    Fill("a b c d e f g h i j");
+    TakeNotes();
+  }
+  // What is selected, the active entry, whether the box is the active item, and what was heard.
+  std::string State() {
+    const bool box_active = KIVDialog::GetCurrentActiveItem() == &Inner();
+    return Selected() + " | " + Name(lists_->GetActiveEntry(list_)) + " | " +
+           (box_active ? "box active" : "box inactive") + " | " + TakeNotes();
+  }
+  std::string Left(int32_t index) {
+    KIVRect bounds = {};
+    entries_->GetBoundsRect(At(index), &bounds);
+    return std::to_string(bounds.left) + "," + std::to_string(bounds.top);
+  }
+  // Hovers over the row and clicks the full text if it comes up, which selects the entry.
+  std::string Hover(const char* text, KIVRect text_rect) {
+    entries_->SetText(At(0), text);
+    lists_->SetEntryTextRect(list_, &text_rect);
+    Paint();
+    HoverAndClickDisplay({40, 10});
+    return Selected();
+  }
+};
+
+TEST_F(FlatListMainPathsTest, TheListCountsItsTilesAndShowsWhatIsInView) {
+  Run({
+      {"tiles 27 wide, three in a divided row",
+       [&] {
+         items_->SetItemStyle(box_, kKIVListStyle_Tile | kKIVListStyle_Divided);
+         lists_->SetEntryWidth(list_, 27);
+         SizeView(80, 120);
+         return Left(2) + " " + Left(3);
+       },
+       "54,0 0,20"},
+      {"tiles 27 wide, two in an undivided row",
+       [&] {
+         items_->SetItemStyle(box_, kKIVListStyle_Tile);
+         lists_->SetEntryWidth(list_, 27);
+         SizeView(80, 120);
+         return Left(2);
+       },
+       "0,20"},
+      {"the view starts below an entry",
+       [&] {
+         SizeView(80, 60);
+         ScrollTo(5);
+         return std::to_string(entries_->IsInBounds(At(4))) +
+                std::to_string(entries_->IsInBounds(At(5))) +
+                std::to_string(entries_->IsInBounds(At(7))) +
+                std::to_string(entries_->IsInBounds(At(8)));
+       },
+       "0110"},
+      {"a picture leaves a square, and the text its right margin",
+       [&] {
+         entries_->SetPictureID(At(0), 7, nullptr);
+         KIVRect text = {};
+         lists_->GetEntryTextRect(list_, &text);
+         return std::to_string(text.left) + "," + std::to_string(text.right);
+       },
+       "20,78"},
+      {"the scroll bar is let go when the list dies",
+       [&] {
+         const ZEL::Held<KIVItem> scrollbar = &Scrollbar();
+         Inner().Destroy();
+         return std::to_string(scrollbar->GetUserData() == nullptr) +
+                std::to_string(scrollbar->GetNotifyProc() == nullptr);
+       },
+       "11"},
+  });
+}
+
+TEST_F(FlatListMainPathsTest, KeysAndMovesChangeOnlyWhatTheyMay) {
+  const auto key = [&](uint16_t key) {
+    const bool handled = Key(key);
+    return std::to_string(handled) + " " + State();
+  };
+  Run({
+      {"a move over the empty area",
+       [&] {
+         Click({10, 30});
+         TakeNotes();
+         Script(Inner()).Step(kKIVAction_Move, {10, 210}, kKIVMouseState_Up);
+         return State();
+       },
+       "b | b | box inactive | "},
+      {"Right in one column",
+       [&] {
+         Restart(0);
+         Click({10, 30});
+         TakeNotes();
+         return key(kKIVKey_Right);
+       },
+       "0 b | b | box inactive | "},
+      {"Return deactivates the box",
+       [&] {
+         Inner().GetDialog()->SetIsModal(true);
+         Click({10, 30});
+         TakeNotes();
+         return key(kKIVKey_Return);
+       },
+       "1 b | b | box inactive | b:User"},
+      {"character 0",
+       [&] {
+         Click({10, 30});
+         TakeNotes();
+         return key(kKIVKey_None);
+       },
+       "1 b | b | box inactive | "},
+  });
+  // Equal texts: the neighbour found is the earlier one, whether it is greater or the greatest.
+  for (const auto& [names, prefix, index] :
+       {std::tuple{"x y y", "xa", 1}, {"a b b", "c", 1}, {"y y", "a", 0}}) {
+    Restart();
+    while (lists_->NumberOfEntries(list_) > 0) lists_->RemoveEntry(list_, 0);
+    Fill(names);
+    lists_->SelectByText(list_, prefix);
+    EXPECT_EQ(entries_->GetIndex(lists_->IndexSelectedEntry(list_, 0)), index) << names;
+  }
+}
+
+TEST_F(FlatListMainPathsTest, ClicksSetTheSelectionTheActiveEntryAndTheActiveItem) {
+  Run({
+      {"an extending click",
+       [&] {
+         Click({10, 10});
+         Click({10, 50}, kKIVModifier_Extend);
+         return State();
+       },
+       "a b c | c | box inactive | a:Intermediate c:Intermediate"},
+      {"a press in a modal dialog",
+       [&] {
+         Inner().GetDialog()->SetIsModal(true);
+         Click({10, 30});
+         return State();
+       },
+       "b | b | box active | b:Intermediate"},
+      {"a press handed on to the next row",
+       [&] {
+         Script script(Inner());
+         script.SetTarget(Model().IndexEntry(0));
+         script.Step(kKIVAction_ButtonDown, {10, 30}, kKIVMouseState_Up);
+         const bool last = Inner().GetDialog()->GetLastActiveItem() == &Inner();
+         return State() + (last ? " last active" : "");
+       },
+       "b | b | box inactive | b:Intermediate last active"},
+      {"a press beside the entries in a modal dialog",
+       [&] {
+         Inner().GetDialog()->SetIsModal(true);
+         Click({10, 210});
+         return State();
+       },
+       " |  | box active | "},
+      {"a press in a palette",
+       [&] {
+         Classic(box_).Activate(true);
+         Click({10, 30});
+         return State();
+       },
+       "b | b | box inactive | b:Intermediate"},
+      {"a disabled box",
+       [&] {
+         items_->Enable(box_, false);
+         const bool inner_enabled = Inner().IsEnabled();
+         Click({10, 30});
+         items_->Enable(box_, true);
+         return std::to_string(inner_enabled) + " " + Selected();
+       },
+       "0 "},
+      {"activation after a type-in",
+       [&] {
+         Type("c");
+         Classic(box_).Activate(true);
+         TakeNotes();
+         Classic(box_).Activate(false);
+         return State();
+       },
+       "c | c | box inactive | "},
+      {"a text exactly as wide as its room",
+       [&] {
+         return Hover("abcdefghijkl", {4, 0, 78, 20});
+       },
+       "abcdefghijkl"},
+      {"a text narrower than its room",
+       [&] {
+         return Hover("abcdefghijk", {4, 0, 78, 20});
+       },
+       ""},
+  });
+}
+
+class FlatListWithoutPopupsTest : public FlatListMainPathsTest {
+ public:
+  FlatListWithoutPopupsTest() : FlatListMainPathsTest(false) {}
+};
+
+TEST_F(FlatListWithoutPopupsTest, NoTextIsShownInFullUnlessTheHostAsks) {
+  Restart();
+  EXPECT_EQ(Hover("much-too-long-for-it", {2, 0, 78, 20}), "");
+}
+
 }  // namespace

@@ -8,7 +8,7 @@
 // A list whose view is 80 wide and shows three rows of 20.
 class FlatListTest : public ListBoxTest {
  public:  // for the client procedures, which are no members
-  FlatListTest() : ListBoxTest(kKIVItemType_ListBox) {
+  explicit FlatListTest(bool row_popups = true) : ListBoxTest(kKIVItemType_ListBox, row_popups) {
     self_ = this;
     lists_->SetEntryHeight(list_, 20);
     lists_->SetNotifyProc(list_, [](KIVEntryRef entry, KIVNotifierRef notifier) {

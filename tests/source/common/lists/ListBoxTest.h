@@ -40,12 +40,13 @@ class ListBoxTest : public ClassicTest {
     const ZEL::Held<KIVItem> item_;
   };
 
-  // The host lets lists show truncated texts in full.
-  explicit ListBoxTest(const char* type)
-      : ClassicTest([](KIVHost::Host& host) { host.options |= kKIVHostOption_RowPopups; }) {
+  // The host lets lists show truncated texts in full, unless told otherwise.
+  explicit ListBoxTest(const char* type, bool row_popups = true)
+      : ClassicTest(row_popups ? WithRowPopups : nullptr) {
     Reopen(type);
   }
 
+  static void WithRowPopups(KIVHost::Host& host) { host.options |= kKIVHostOption_RowPopups; }
   void Reopen(const char* type) { box_ = NewBox(type); }
   KIVItemRef NewBox(const char* type) { return Add(NewDialog(), 10, type, {0, 0, 100, 100}); }
   KIVItemRef NewBoxWithoutPlatformParts(const char* type) {
