@@ -200,6 +200,7 @@ class FlatListMainPathsTest : public FlatListTest {
     if (const ZEL::Held<KIVItem> active = KIVDialog::GetCurrentActiveItem())
       active->Activate(false);
     Inner().GetDialog()->SetIsModal(false);
+    Inner().GetDialog()->SetLastActiveItem(nullptr);
     items_->SetItemStyle(box_, style);
     lists_->SetEntryWidth(list_, 0);
     SizeView(80, 120);
