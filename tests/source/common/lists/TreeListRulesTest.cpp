@@ -195,4 +195,50 @@ TEST_F(TreeListRulesTest, TheArrowIsAsWideAsTheIndentationOrElseAsTheRowIsHigh) 
   }
 }
 
+// Each row builds its own tree in a box that selects many entries at once.
+TEST_F(TreeListRulesTest, TheTreesMainPathsKeepTheAnchorTheActiveEntryAndTheLevelsSettings) {
+  const auto anchor = [&] {
+    KIVListEntry* const entry = Model().GetMultiSelectAnchor();
+    return entry ? Name(entry->GetAPIRef()) : std::string();
+  };
+  const std::pair<const char*, std::function<std::string()>> rows[] = {
+      {"b | b",
+       [&] {
+         ClickOn("a");
+         Key(kKIVKey_Down);
+         return Selected() + " | " + anchor();
+       }},
+      {"a c | c",
+       [&] {
+         ClickOn("a");
+         ClickOn("c", kKIVModifier_Toggle);
+         return Selected() + " | " + anchor();
+       }},
+      {"",
+       [&] {
+         ClickOn("c");
+         const KIVListEntryRef unlinked = lists_->UnlinkEntry(root_, 2);
+         const std::string active = Name(lists_->GetActiveEntry(root_));
+         entries_->Destroy(unlinked);
+         return active;
+       }},
+      {"1 1 255",
+       [&] {
+         lists_->SetMask(root_, 255);
+         const KIVHierarchyListRef child = entries_->CreateChildList(E("c"));
+         named_["x"] = lists_->InsertEntry(child, kKIVEntryIndex_End);
+         return std::to_string(Model("a").GetList()->IsMultiSelect()) + " " +
+                std::to_string(Model("x").GetList()->IsMultiSelect()) + " " +
+                std::to_string(lists_->GetMask(child));
+       }},
+  };
+  for (const auto& [expected, observe] : rows) {
+    Empty();
+    items_->SetItemStyle(box_, 0);
+    Build("A ( a ) b c");
+    items_->SetItemStyle(box_, kKIVListStyle_MultiSelect);
+    EXPECT_EQ(observe(), expected);
+  }
+}
+
 }  // namespace
