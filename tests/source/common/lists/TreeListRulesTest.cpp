@@ -13,6 +13,24 @@ class TreeListRulesTest : public TreeListTest {
   void Empty() {
     while (lists_->NumberOfEntries(root_) > 0) lists_->RemoveEntry(root_, 0);
   }
+
+  std::string Anchor() {
+    const KIVListEntry* const entry = Model().GetMultiSelectAnchor();
+    return entry ? Name(entry->GetAPIRef()) : std::string();
+  }
+
+  // A rule, what the tree should show, and the steps that build the tree and read it.
+  struct Row {
+    const char* rule;
+    const char* expected;
+    std::function<std::string()> observe;
+  };
+  void ExpectRows(const std::vector<Row>& rows) {
+    for (const auto& [rule, expected, observe] : rows) {
+      Renew();
+      EXPECT_EQ(observe(), expected) << rule;
+    }
+  }
 };
 
 TEST_F(TreeListRulesTest, DeselectingAllReachesCollapsedLevelsAndDropsAMultipleSelectionsAnchor) {
@@ -195,50 +213,195 @@ TEST_F(TreeListRulesTest, TheArrowIsAsWideAsTheIndentationOrElseAsTheRowIsHigh) 
   }
 }
 
-// Each row builds its own tree in a box that selects many entries at once.
-TEST_F(TreeListRulesTest, TheTreesMainPathsKeepTheAnchorTheActiveEntryAndTheLevelsSettings) {
-  const auto anchor = [&] {
-    KIVListEntry* const entry = Model().GetMultiSelectAnchor();
-    return entry ? Name(entry->GetAPIRef()) : std::string();
-  };
-  const std::pair<const char*, std::function<std::string()>> rows[] = {
-      {"b | b",
+// Each row of a table builds its tree in a fresh box, and reads what its steps leave there.
+TEST_F(TreeListRulesTest, ALevelKeepsItsActiveEntryAndAnchorAndPassesItsSettingsDown) {
+  ExpectRows({
+      {"an unlinked entry is no longer active", "",
        [&] {
-         ClickOn("a");
-         Key(kKIVKey_Down);
-         return Selected() + " | " + anchor();
-       }},
-      {"a c | c",
-       [&] {
-         ClickOn("a");
-         ClickOn("c", kKIVModifier_Toggle);
-         return Selected() + " | " + anchor();
-       }},
-      {"",
-       [&] {
+         Build("A ( a ) b c");
          ClickOn("c");
          const KIVListEntryRef unlinked = lists_->UnlinkEntry(root_, 2);
          const std::string active = Name(lists_->GetActiveEntry(root_));
          entries_->Destroy(unlinked);
          return active;
        }},
-      {"1 1 255",
+      {"the anchor leaves with the entry above it", "",
        [&] {
+         items_->SetItemStyle(box_, kKIVListStyle_MultiSelect);
+         Build("A ( a ) b");
+         ClickOn("a");
+         const KIVListEntryRef unlinked = lists_->UnlinkEntry(root_, 0);
+         const std::string anchor = Anchor();
+         entries_->Destroy(unlinked);
+         return anchor;
+       }},
+      {"a new level selects as its parent and takes its mask", "1 255",
+       [&] {
+         Build("A ( a ) b c");
+         items_->SetItemStyle(box_, kKIVListStyle_MultiSelect);
          lists_->SetMask(root_, 255);
          const KIVHierarchyListRef child = entries_->CreateChildList(E("c"));
          named_["x"] = lists_->InsertEntry(child, kKIVEntryIndex_End);
-         return std::to_string(Model("a").GetList()->IsMultiSelect()) + " " +
-                std::to_string(Model("x").GetList()->IsMultiSelect()) + " " +
+         return std::to_string(Model("x").GetList()->IsMultiSelect()) + " " +
                 std::to_string(lists_->GetMask(child));
        }},
+  });
+}
+
+TEST_F(TreeListRulesTest, KeysSetTheAnchorAndTheActiveLeafLiesInExpandedLevels) {
+  ExpectRows({
+      {"a key move makes its entry the anchor", "b | b",
+       [&] {
+         items_->SetItemStyle(box_, kKIVListStyle_MultiSelect);
+         Build("A ( a ) b c");
+         ClickOn("a");
+         Key(kKIVKey_Down);
+         return Selected() + " | " + Anchor();
+       }},
+      {"a collapsed level's active entry is no active leaf", "a A",
+       [&] {
+         Build("A ( a ) b");
+         ClickOn("a");
+         const std::string expanded = Name(lists_->GetActiveLeafEntry(root_));
+         entries_->ExpandHierarchy(E("A"), false);
+         return expanded + " " + Name(lists_->GetActiveLeafEntry(root_));
+       }},
+  });
+}
+
+TEST_F(TreeListRulesTest, EveryLevelIsLaidOutAndAnEntryIsPickedAndShownByItsOwnRow) {
+  ExpectRows({
+      {"a new width lays out the tiles of every level", "4 2",
+       [&] {
+         items_->SetItemStyle(box_, kKIVListStyle_Tile);
+         lists_->SetEntryWidth(root_, 20);
+         Build("A ( x y z )");
+         const int32_t before = Model("x").GetList()->EntriesPerRow();
+         SizeView(40, 200);
+         return std::to_string(before) + " " +
+                std::to_string(Model("x").GetList()->EntriesPerRow());
+       }},
+      {"a leaf is picked one unit to the right of the point", "a|",
+       [&] {
+         Build("a b");
+         const auto pick = [&](int32_t h) {
+           const KIVPoint point = {h, 10};
+           return Name(lists_->PickLeafEntry(root_, &point));
+         };
+         return pick(-1) + "|" + pick(80);
+       }},
+      {"an entry is brought into view by its own row unless its children are unselectable", "3 5",
+       [&] {
+         SizeView(80, 70);
+         Build("0 1 2 3 4 A ( a b c ) 5");
+         entries_->MakeInBounds(E("A"));
+         const int32_t selectable = Model().GetStartIndex();
+         ScrollTo(0);
+         entries_->EnableChildSelection(E("A"), false);
+         entries_->MakeInBounds(E("A"));
+         return std::to_string(selectable) + " " + std::to_string(Model().GetStartIndex());
+       }},
+  });
+}
+
+TEST_F(TreeListRulesTest, AnEntryTakesClicksKeysAndTextsAsItsRowAndLevelAllow) {
+  const auto renames = [&](std::function<void()> act) {
+    act();
+    Wait(1);
+    return std::to_string(
+        Classic(box_).GetChildItem(KIVHierarchyListBox::kChild_EditBox)->IsVisible());
   };
-  for (const auto& [expected, observe] : rows) {
-    Empty();
-    items_->SetItemStyle(box_, 0);
-    Build("A ( a ) b c");
-    items_->SetItemStyle(box_, kKIVListStyle_MultiSelect);
-    EXPECT_EQ(observe(), expected);
-  }
+  ExpectRows({
+      {"a toggle that selects makes the anchor", "a c | c",
+       [&] {
+         items_->SetItemStyle(box_, kKIVListStyle_MultiSelect);
+         Build("A ( a ) b c");
+         ClickOn("a");
+         ClickOn("c", kKIVModifier_Toggle);
+         return Selected() + " | " + Anchor();
+       }},
+      {"a level without levels below may forbid them and tiles again", "9 4",
+       [&] {
+         items_->SetItemStyle(box_, kKIVListStyle_Tile);
+         lists_->SetEntryWidth(root_, 20);
+         Build("A ( a ) b");
+         entries_->DeleteChildList(E("A"));
+         lists_->SetFlags(root_, 9);
+         return std::to_string(lists_->GetFlags(root_)) + " " +
+                std::to_string(Model().EntriesPerRow());
+       }},
+      {"a text ends the separator and shows as its key reads", "0 Gelesen",
+       [&] {
+         client_->dictionary["$$$/Read"] = u"Gelesen";
+         Build("a");
+         entries_->MakeSeparator(E("a"), true);
+         entries_->SetText(E("a"), "$$$/Read=Read");
+         return std::to_string(entries_->IsSeparator(E("a"))) + " " + Name(E("a"));
+       }},
+      {"a press on a parent holds only its own row", "1 0",
+       [&] {
+         Build("A ( a )");
+         Script script(Inner());
+         script.Step(kKIVAction_ButtonDown, {70, 10}, kKIVMouseState_Down);
+         const bool on_row = script.IsInsideEntry();
+         script.Step(kKIVAction_Move, {70, 30}, kKIVMouseState_Down);
+         return std::to_string(on_row) + " " + std::to_string(script.IsInsideEntry());
+       }},
+      {"only a release on the text of an editable box renames", "0 0 0 1",
+       [&] {
+         Build("a b");
+         const std::string plain = renames([&] { ClickOn("b"); });
+         items_->SetItemStyle(box_, kKIVListStyle_EditableText);
+         const std::string pressed = renames([&] {
+           Script(Inner()).Step(kKIVAction_ButtonDown, {70, 30}, kKIVMouseState_Down);
+         });
+         const std::string beside = renames([&] { ClickOn("b", kKIVModifier_None, 79); });
+         return plain + " " + pressed + " " + beside + " " + renames([&] { ClickOn("b"); });
+       }},
+      {"an arrow click on a whole subtree fits the scroll bar", "0 1",
+       [&] {
+         SizeView(80, 70);
+         Build("A ( a B ( b c d ) ) C D");
+         ClickOn("A", kKIVModifier_Recursive, 10);
+         const std::string collapsed = std::to_string(Scrollbar().IsEnabled());
+         ClickOn("A", kKIVModifier_Recursive, 10);
+         return collapsed + " " + std::to_string(Scrollbar().IsEnabled());
+       }},
+      {"up in tiles steps back a row", "1",
+       [&] {
+         items_->SetItemStyle(box_, kKIVListStyle_Tile);
+         lists_->SetEntryWidth(root_, 20);
+         Build("0 1 2 3 4 5 6 7");
+         Click({30, Top("5") + 10});
+         Key(kKIVKey_Up);
+         return Selected();
+       }},
+      {"the display's click selects only children that are selectable", "| much-too-long-for-it",
+       [&] {
+         Build("A ( much-too-long-for-it )");
+         Paint();
+         entries_->EnableChildSelection(E("A"), false);
+         HoverAndClickDisplay({60, 30});
+         const std::string unselectable = Selected();
+         entries_->EnableChildSelection(E("A"), true);
+         HoverAndClickDisplay({60, 30});
+         return unselectable + "| " + Selected();
+       }},
+  });
+}
+
+TEST_F(TreeListRulesTest, TheBoxsStyleReachesEveryLevel) {
+  ExpectRows({
+      {"the style selects, divides and tiles every level", "1 1 1",
+       [&] {
+         Build("A ( a ) b");
+         items_->SetItemStyle(
+             box_, kKIVListStyle_MultiSelect | kKIVListStyle_Divided | kKIVListStyle_Tile);
+         const KIVHierarchyList& level = *Model("a").GetList();
+         return std::to_string(level.IsMultiSelect()) + " " + std::to_string(level.IsDivided()) +
+                " " + std::to_string(level.IsTileRequested());
+       }},
+  });
 }
 
 }  // namespace

@@ -12,6 +12,15 @@ class TreeListTest : public ListBoxTest {
  public:  // for the client procedures, which are no members
   TreeListTest() : ListBoxTest(kKIVItemType_HierarchyListBox) {
     self_ = this;
+    Prepare();
+  }
+  // An empty tree in a box of its own, in a dialog of its own.
+  void Renew() {
+    Reopen(kKIVItemType_HierarchyListBox);
+    root_ = items_->GetHierarchyList(box_);
+    Prepare();
+  }
+  void Prepare() {
     const KIVRect text = {2, 0, 78, 20};
     lists_->SetEntryTextRect(root_, &text);
     lists_->SetEntryWidth(root_, 0);
