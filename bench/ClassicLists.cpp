@@ -2,6 +2,8 @@
 // links the library's objects over the tests' windowless platform. The lists to tear down are made
 // without an item; the trees to fill sit in a list box, whose scroll bar follows every insert.
 
+#include <algorithm>
+#include <iterator>
 #include <vector>
 
 #include "bench/Ratio.h"
@@ -113,6 +115,16 @@ class TreeBox {
   KIVHierarchyListRef root_ = nullptr;
 };
 
+// Gives the root an entry whose level holds one entry.
+KIVListEntryRef AddRootWithLevel(KIVHierarchyListRef root) {
+  const KIVListEntryRef entry = Tree().lists.InsertEntry(root, kKIVEntryIndex_End);
+  Check(entry);
+  const KIVHierarchyListRef level = Tree().entries.CreateChildList(entry);
+  Check(level);
+  Check(Tree().lists.InsertEntry(level, kKIVEntryIndex_End));
+  return entry;
+}
+
 // Only the fills are timed; a batched one ends when the batch does.
 void FillTrees(benchmark::State& state, int trees, int roots, bool batched) {
   const KIVHierarchyListSuite5& lists = Tree().lists;
@@ -123,13 +135,7 @@ void FillTrees(benchmark::State& state, int trees, int roots, bool batched) {
       state.ResumeTiming();
       for (const TreeBox& box : boxes) {
         if (batched) lists.StartMultipleItemInvalidate(box.Root());
-        for (int i = 0; i < roots; ++i) {
-          const KIVListEntryRef entry = lists.InsertEntry(box.Root(), kKIVEntryIndex_End);
-          Check(entry);
-          const KIVHierarchyListRef level = Tree().entries.CreateChildList(entry);
-          Check(level);
-          Check(lists.InsertEntry(level, kKIVEntryIndex_End));
-        }
+        for (int i = 0; i < roots; ++i) AddRootWithLevel(box.Root());
         if (batched) lists.StopMultipleItemInvalidate(box.Root());
       }
       state.PauseTiming();
@@ -148,6 +154,53 @@ Ratio FillGrowth(const char* name, bool batched) {
 const Ratio kFillTree = FillGrowth("Fill a tree, 20,000 roots with a level / 4 of 5,000", false);
 const Ratio kFillTreeBatched =
     FillGrowth("Fill a tree in a batch, 20,000 roots with a level / 4 of 5,000", true);
+
+// Below the roots of the tree fill, a collapsed entry whose level holds as many entries, each with
+// an empty level; each of those levels gets an entry. The view has never measured them, while it
+// measures the root at every insert.
+constexpr int kFewCollapsedLevels = 2500;
+
+std::vector<KIVHierarchyListRef> AddCollapsedLevels(KIVHierarchyListRef root, int levels) {
+  for (int i = 0; i < levels; ++i) AddRootWithLevel(root);
+  const KIVListEntryRef collapsed = Tree().lists.InsertEntry(root, kKIVEntryIndex_End);
+  Check(collapsed);
+  const KIVHierarchyListRef middle = Tree().entries.CreateChildList(collapsed);
+  Check(middle);
+  std::vector<KIVHierarchyListRef> made;
+  for (int i = 0; i < levels; ++i) {
+    const KIVListEntryRef entry = Tree().lists.InsertEntry(middle, kKIVEntryIndex_End);
+    Check(entry);
+    made.push_back(Tree().entries.CreateChildList(entry));
+    Check(made.back());
+  }
+  Tree().entries.ExpandHierarchy(collapsed, false);
+  return made;
+}
+
+// Only the inserts into the collapsed levels are timed.
+void FillCollapsedLevels(benchmark::State& state, int trees, int levels) {
+  for (auto _ : state) {
+    state.PauseTiming();
+    {
+      const std::vector<TreeBox> boxes(trees);
+      std::vector<KIVHierarchyListRef> collapsed;
+      for (const TreeBox& box : boxes) {
+        std::ranges::copy(AddCollapsedLevels(box.Root(), levels), std::back_inserter(collapsed));
+      }
+      state.ResumeTiming();
+      for (const KIVHierarchyListRef level : collapsed) {
+        Check(Tree().lists.InsertEntry(level, kKIVEntryIndex_End));
+      }
+      state.PauseTiming();
+    }
+    state.ResumeTiming();
+  }
+}
+
+const Ratio kFillCollapsedLevels(
+    "Fill 10,000 levels below a collapsed entry, and 10,000 roots with a level / 4 of 2,500",
+    kGrowthLimit, [](auto& state) { FillCollapsedLevels(state, 1, kGrowth * kFewCollapsedLevels); },
+    [](auto& state) { FillCollapsedLevels(state, kGrowth, kFewCollapsedLevels); }, kRounds);
 
 }  // namespace
 }  // namespace Bench

@@ -50,7 +50,9 @@ void KIVHierarchyList::RowAdded(KIVRow& row) {
 
 void KIVHierarchyList::RowResized(int32_t delta) {
   if (delta == 0 || !has_child_lists_) return;
-  if (known_height_epoch_ != heights_epoch_) return HeightsChanged();
+  // A level whose kept sum is current and counts this one's height measured this one in the same
+  // epoch: so a stale level has no sum above it to correct, and is added up afresh when next asked.
+  if (known_height_epoch_ != heights_epoch_) return;
   const int32_t before = TotalVerticalUnitsInRootList();
   known_height_ += delta;
   LevelResized(Minus(TotalVerticalUnitsInRootList(), before));
