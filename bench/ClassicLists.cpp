@@ -202,5 +202,30 @@ const Ratio kFillCollapsedLevels(
     kGrowthLimit, [](auto& state) { FillCollapsedLevels(state, 1, kGrowth * kFewCollapsedLevels); },
     [](auto& state) { FillCollapsedLevels(state, kGrowth, kFewCollapsedLevels); }, kRounds);
 
+// Only the deletions are timed, each root's level in turn from the first root.
+void DeleteLevels(benchmark::State& state, int trees, int roots) {
+  for (auto _ : state) {
+    state.PauseTiming();
+    {
+      const std::vector<TreeBox> boxes(trees);
+      std::vector<KIVListEntryRef> owners;
+      for (const TreeBox& box : boxes) {
+        Tree().lists.StartMultipleItemInvalidate(box.Root());
+        for (int i = 0; i < roots; ++i) owners.push_back(AddRootWithLevel(box.Root()));
+        Tree().lists.StopMultipleItemInvalidate(box.Root());
+      }
+      state.ResumeTiming();
+      for (const KIVListEntryRef owner : owners) Tree().entries.DeleteChildList(owner);
+      state.PauseTiming();
+    }
+    state.ResumeTiming();
+  }
+}
+
+const Ratio kDeleteLevels(
+    "Delete the levels of a tree from the front, 20,000 roots / 4 of 5,000", kGrowthLimit,
+    [](auto& state) { DeleteLevels(state, 1, kGrowth * kFewRoots); },
+    [](auto& state) { DeleteLevels(state, kGrowth, kFewRoots); }, kRounds);
+
 }  // namespace
 }  // namespace Bench

@@ -148,8 +148,6 @@ KIVListEntry* KIVHierarchyList::InsertEntry(KIVListEntry* entry, int32_t index) 
 
 KIVListEntry* KIVHierarchyList::Place(KIVListEntry& entry, int32_t index) {
   entry.SetList(this);
-  // Before the scroll bar is adjusted, which measures a level with child levels differently.
-  if (entry.GetChildList()) SetHasChildLists(true);
   return Adopt(entry, index) ? &entry : nullptr;
 }
 
@@ -180,7 +178,7 @@ void KIVHierarchyList::Detach(int32_t index) {
   TakeOut(index);
   if (start_index_ > index) --start_index_;
   start_index_ = std::min(start_index_, NumberOfEntries() - 1);
-  if (entry.GetChildList() || rows_.empty()) UpdateHierarchyStatus();
+  if (rows_.empty()) start_index_ = kStart_OffPath;
 }
 
 void KIVHierarchyList::UnlinkOneEntry(KIVListEntry& entry) {
@@ -200,7 +198,7 @@ void KIVHierarchyList::SwapEntries(int32_t first, int32_t second) {
 void KIVHierarchyList::FreeListAndItems() {
   const ZEL::InUse keep(this);
   KIVRowList::FreeListAndItems();
-  UpdateHierarchyStatus();
+  start_index_ = kStart_OffPath;
 }
 
 bool KIVHierarchyList::IsEntryInList(const KIVListEntry* entry) const {
@@ -211,9 +209,19 @@ bool KIVHierarchyList::IsEntryInListRecursive(const KIVListEntry* entry) const {
   return IndexIn(Gather(*this, kEveryEntry), entry) >= 0;
 }
 
-void KIVHierarchyList::UpdateHierarchyStatus() {
-  SetHasChildLists(std::ranges::any_of(rows_, [](KIVRow* row) { return !IsLeaf(*Typed(row)); }));
-  if (rows_.empty()) start_index_ = kStart_OffPath;
+void KIVHierarchyList::CountChildList(const KIVListEntry& entry, int32_t step) {
+  if (entry.in_rows_) AddToChildListCount(step);
+}
+
+void KIVHierarchyList::SetInRows(KIVListEntry& entry, bool in) {
+  if (std::exchange(entry.in_rows_, in) != in && entry.GetChildList()) {
+    AddToChildListCount(in ? 1 : -1);
+  }
+}
+
+void KIVHierarchyList::AddToChildListCount(int32_t step) {
+  child_lists_ += step;
+  SetHasChildLists(child_lists_ > 0);
 }
 
 void KIVHierarchyList::SetHasChildLists(bool has) {

@@ -54,11 +54,9 @@ class KIVHierarchyList : public KIVRowListOf<KIVListEntry> {
   void FreeListAndItems() override;
   bool IsEntryInList(const KIVListEntry* entry) const;
   bool IsEntryInListRecursive(const KIVListEntry* entry) const;
-  // To be called when an entry has gained or lost its child level.
-  void UpdateHierarchyStatus();
-  // The same when an entry has gained one, which settles the question without a look at the
-  // others.
-  void ChildListAdded() { SetHasChildLists(true); }
+  // To be called when an entry has gained its child level, or is about to lose it: the level
+  // counts those of its rows that own one.
+  void CountChildList(const KIVListEntry& entry, int32_t step);
   bool HasChildLists() const { return has_child_lists_; }
 
   // Counting through the subtree, each entry before its children; an index is -1 for an entry that
@@ -213,8 +211,11 @@ class KIVHierarchyList : public KIVRowListOf<KIVListEntry> {
   void SetOnEveryLevel(Setter set, const Value& value);
   std::vector<KIVHierarchyList*> ChildLists() const;
   void SetHasChildLists(bool has);
+  // Whether the entry is among the rows, which count it while it owns a level.
+  void SetInRows(KIVListEntry& entry, bool in);
+  void AddToChildListCount(int32_t step);
   void RowAdded(KIVRow& row) override;
-  void RowRemoved() override { HeightsChanged(); }
+  void RowRemoved(KIVRow& row) override;
   // The whole level has grown by that many units: so has its parent entry's row, if it shows it.
   void LevelResized(int32_t delta);
   // Puts in an entry that no level holds.
@@ -247,6 +248,8 @@ class KIVHierarchyList : public KIVRowListOf<KIVListEntry> {
   ZEL::Weak<KIVListEntry> parent_entry_;
   ZEL::Weak<KIVListEntry> anchor_;
   bool has_child_lists_ = false;
+  // The rows that own a level.
+  int32_t child_lists_ = 0;
   bool tile_requested_ = false;
   int32_t flags_ = kKIVHierarchyFlag_SelectAcrossLevels;
   int32_t start_index_ = kStart_OffPath;

@@ -41,11 +41,18 @@ int32_t KIVHierarchyList::TotalVerticalUnitsInRootList() {
 // Filling a level adds to the heights that are known, so that the scroll bar, which wants the
 // root's at every insert, need not add up the rows again.
 void KIVHierarchyList::RowAdded(KIVRow& row) {
+  // Before the row is measured, which a level with child levels does differently.
+  SetInRows(*Typed(&row), true);
   if (has_child_lists_) return RowResized(Height(row.LocalRect()));
   // Rows alike, perhaps in tiles: the level grows by a row or by nothing.
   const int32_t rows = NumberOfEntries();
   const int32_t across = EntriesPerRow();
   LevelResized(Minus(UnitsBefore(Plus(rows, across - 1)), UnitsBefore(Plus(rows - 1, across - 1))));
+}
+
+void KIVHierarchyList::RowRemoved(KIVRow& row) {
+  SetInRows(*Typed(&row), false);
+  HeightsChanged();
 }
 
 void KIVHierarchyList::RowResized(int32_t delta) {

@@ -80,7 +80,7 @@ KIVHierarchyList* KIVListEntry::CreateChildList() {
   KIVHierarchyList& level = *GetList();
   // The new level is empty: the row loses only its own height, if its name is hidden.
   level.RowResized(Minus(Height(LocalRect()), height_as_leaf));
-  level.ChildListAdded();
+  level.CountChildList(*this, 1);
   ChildListChanged();
   return child_.get();
 }
@@ -88,9 +88,10 @@ KIVHierarchyList* KIVListEntry::CreateChildList() {
 void KIVListEntry::DeleteChildList() {
   if (!child_) return;
   const ZEL::InUse keep(this);
+  // Before the old level's destroy procedures, which may move this entry or give it a new level.
+  if (KIVHierarchyList* level = GetUnvalidatedListPointer()) level->CountChildList(*this, -1);
   child_.reset();
   KIVHierarchyList::HeightsChanged();
-  if (KIVHierarchyList* level = GetUnvalidatedListPointer()) level->UpdateHierarchyStatus();
   ChildListChanged();
 }
 

@@ -162,6 +162,9 @@ class KIVListEntry : public KIVRow {
   KIVRow* TypedLine(uint16_t character) override;
 
   ZEL::Owned<KIVHierarchyList> child_;
+  // Whether the level holds the entry among its rows. It still names the level for a while after
+  // taking it out, and while it destroys it.
+  bool in_rows_ = false;
   bool expanded_ = true;
   bool name_hidden_ = false;
   bool child_selectable_ = true;

@@ -97,7 +97,7 @@ void KIVRowList::FreeListAndItems() {
   while (!rows_.empty()) {
     KIVRow* const first = rows_.front();
     rows_.pop_front();
-    RowRemoved();
+    RowRemoved(*first);
     const Util::ScopedValue freeing(being_freed_, first);
     first->Destroy();
   }
@@ -124,9 +124,10 @@ void KIVRowList::PutIn(KIVRow& entry, int32_t index) {
 }
 
 void KIVRowList::TakeOut(int32_t index) {
-  if (active_.get() == rows_[index]) active_ = {};
+  KIVRow& entry = *rows_[index];
+  if (active_.get() == &entry) active_ = {};
   rows_.erase(rows_.begin() + index);
-  RowRemoved();
+  RowRemoved(entry);
   cursor_ = std::clamp(NumberOfEntries() - 1, 0, cursor_);
 }
 

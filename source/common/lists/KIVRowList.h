@@ -177,7 +177,7 @@ class KIVRowList : public Trellis::Verifiable, public ZEL::Destroyable {
   // Told of each entry put in, before the list is redrawn and its scroll bar adjusted, and of each
   // taken out.
   virtual void RowAdded(KIVRow&) {}
-  virtual void RowRemoved() {}
+  virtual void RowRemoved(KIVRow&) {}
   // Whether the entry is the one that FreeListAndItems has taken out and is destroying, which
   // therefore need not be looked for.
   bool IsBeingFreed(const KIVRow& entry) const { return &entry == being_freed_; }

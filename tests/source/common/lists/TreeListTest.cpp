@@ -86,6 +86,48 @@ TEST_F(TreeListTest, EntriesAreUnlinkedMovedSwappedAndDestroyed) {
   lists_->SetDestroyProc(root_, nullptr);
 }
 
+// A level with child levels measures its rows one by one and tiles none: it knows whether it has
+// any, however its rows gain, lose, move or destroy theirs.
+TEST_F(TreeListTest, ALevelKnowsWhetherItsRowsOwnLevels) {
+  // Each destroyed entry deletes its own level, which a level that removes it no longer counts.
+  lists_->SetDestroyProc(root_,
+                         [](KIVListEntryRef entry) { self_->entries_->DeleteChildList(entry); });
+  Build("A ( a ) b c d ( e )");
+  const auto remove = [&](const char* name) {
+    lists_->RemoveEntry(root_, entries_->GetIndex(E(name)));
+  };
+  const std::vector<std::tuple<const char*, std::function<void()>, bool>> steps = {
+      {"one of two levels deleted", [&] { entries_->DeleteChildList(E("A")); }, true},
+      {"the other deleted", [&] { entries_->DeleteChildList(E("d")); }, false},
+      {"a level made", [&] { entries_->CreateChildList(E("b")); }, true},
+      {"its owner unlinked", [&] { lists_->UnlinkEntry(root_, entries_->GetIndex(E("b"))); },
+       false},
+      {"and put back", [&] { lists_->InsertGivenEntry(root_, E("b"), 0); }, true},
+      {"a second level made", [&] { entries_->CreateChildList(E("c")); }, true},
+      {"the first owner moved below it", [&] { lists_->InsertGivenEntry(Below("c"), E("b"), 0); },
+       true},
+      {"the level holding it deleted", [&] { entries_->DeleteChildList(E("c")); }, false},
+      {"an owner destroyed",
+       [&] {
+         entries_->CreateChildList(E("A"));
+         entries_->Destroy(E("A"));
+       },
+       false},
+      {"two levels made",
+       [&] {
+         entries_->CreateChildList(E("c"));
+         entries_->CreateChildList(E("d"));
+       },
+       true},
+      {"one owner removed", [&] { remove("d"); }, true},
+      {"the other removed", [&] { remove("c"); }, false},
+  };
+  for (const auto& [change, make, owned] : steps) {
+    make();
+    EXPECT_EQ(Model().HasChildLists(), owned) << change;
+  }
+}
+
 // Each entry is off its level by the time its destroy procedure runs, which may destroy another.
 TEST_F(TreeListTest, EmptyingALevelDestroysItsEntriesFromTheFront) {
   HandleListResources([](void*) {});
