@@ -102,6 +102,60 @@ TEST_F(ClassicTextEditTest, AnUnknownFieldKeepsWhatWasTypedUntilItGetsANumber) {
   }
 }
 
+// What the field shows, stores and reports, whether it holds the focus and whether all its text is
+// selected while it has the focus, after each thing that the client, the user or the clock does to
+// it. While the field holds the focus, each new text that it shows is an intermediate change.
+TEST_F(ClassicTextEditTest, EachChangeOfItsTextIsShownStoredOrPutBack) {
+  items_->SetUnits(field_, kKIVUnits_None);
+  items_->SetMinFloatValue(field_, 1);
+  items_->SetMaxFloatValue(field_, 100);
+  items_->SetFloatValue(field_, 5);
+  items_->Activate(field_, true);
+  TakeLog();
+  const auto large_step_up = [&] {
+    WindowlessTracker tracker(&Classic(field_), kKIVModifier_Extend);
+    tracker.Key(kKIVKey_Up);
+    Edit(field_).IncrementNumericText(tracker);
+  };
+  const auto forget = [&] {
+    items_->Known(field_, false);
+    Edit(field_).SetTextChanged(false);
+  };
+  const auto enter = [&](const char* text) { return [&, text] { Enter(text); }; };
+  constexpr char kIntermediate[] = "1: Intermediate Changed";
+  constexpr char kUser[] = "1: User Changed";
+  constexpr char kOutOfBounds[] = "1: Number Out Of Bounds";
+  const struct {
+    std::function<void()> act;
+    const char* shown;
+    float stored;
+    bool focused, selected;
+    Log reports;
+  } steps[] = {
+      {[&] { items_->SetText(field_, "6"); }, "6", 5, true, false, {kIntermediate}},
+      {[&] { Edit(field_).TextChanged(true); }, "6", 6, true, false, {kIntermediate, kUser}},
+      // The large step, from the grid of its multiples; the value waits for the keys to rest.
+      {large_step_up, "10", 6, true, false, {kIntermediate, kIntermediate, kIntermediate}},
+      {[] { Wait(400); }, "10", 10, true, false, {kIntermediate, kUser}},
+      {forget, "", 10, true, false, {kIntermediate}},
+      // Not known, a rejected text stays as typed, and the alert gives it the focus.
+      {enter("200"), "200", 10, true, true, {kOutOfBounds}},
+      // A field that is not numeric takes each text, the same one too.
+      {[&] { items_->SetItemStyle(field_, 0); }, "200", 10, true, true, {}},
+      {enter("word"), "word", 10, false, false, {kUser}},
+      {enter("word"), "word", 10, false, false, {kUser}},
+  };
+  for (size_t row = 0; row < std::size(steps); ++row) {
+    const auto& [act, shown, stored, focused, selected, reports] = steps[row];
+    act();
+    EXPECT_EQ(TextOf(field_), shown) << "row " << row;
+    EXPECT_EQ(ValueOf(field_), stored) << "row " << row;
+    EXPECT_EQ(items_->IsActive(field_), focused) << "row " << row;
+    EXPECT_EQ(focused && SelectionOf(field_) == std::pair(0, 255), selected) << "row " << row;
+    EXPECT_EQ(TakeLog(), reports) << "row " << row;
+  }
+}
+
 TEST_F(ClassicTextEditTest, AnglesAreReducedByWholeTurns) {
   items_->SetUnits(field_, kKIVUnits_Degree);
   items_->SetMinFloatValue(field_, 0);
