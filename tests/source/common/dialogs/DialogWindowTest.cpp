@@ -52,6 +52,47 @@ TEST_F(ClassicWindowTest, OneDialogIsActiveAndClosingItGivesTheFocusBack) {
   EXPECT_TRUE(items_->IsActive(item));
 }
 
+// Which item each hand-back of the activation gives the focus to: the last active item of the
+// dialog, while it is visible and on a visible dialog, else that of the next dialog toward the
+// back.
+TEST_F(ClassicWindowTest, HandingTheActivationBackFocusesTheLastItemOfTheNearestDialog) {
+  KIVDialogRef back = NewDialog();
+  KIVDialogRef front = NewDialog();
+  KIVItemRef in_back = Add(back, 1, kKIVItemType_TextEdit);
+  KIVItemRef in_front = Add(front, 1, kKIVItemType_TextEdit);
+  items_->Activate(in_back, true);
+  items_->Activate(in_front, true);
+  const struct {
+    std::function<void()> change;
+    KIVDialogRef dialog;
+    bool handed;
+    KIVItemRef focused;
+  } steps[] = {
+      {[&] { dialogs_->Activate(front, false); }, nullptr, true, in_front},
+      {[] {}, nullptr, false, in_front},
+      {[&] { items_->Show(in_front, false); }, front, true, in_back},
+      {[&] {
+         items_->Show(in_front, true);
+         dialogs_->Show(front, false);
+         dialogs_->Activate(back, false);
+       },
+       front, true, in_back},
+      {[&] {
+         dialogs_->Activate(back, false);
+         items_->Move(in_back, 500, 0);
+       },
+       back, false, nullptr},
+  };
+  for (size_t row = 0; row < std::size(steps); ++row) {
+    const auto& [change, dialog, handed, focused] = steps[row];
+    change();
+    EXPECT_EQ(KIVDialog::ActivateLastDialog(dialog ? &Classic(dialog) : nullptr), handed)
+        << "row " << row;
+    KIVItem* const active = KIVDialog::GetCurrentActiveItem();
+    EXPECT_EQ(active ? active->GetAPIRef() : nullptr, focused) << "row " << row;
+  }
+}
+
 TEST_F(ClassicWindowTest, AClientMayFocusAnItemOnActivationAndHideTheDialogOnDeactivation) {
   KIVDialogRef dialog = NewDialog();
   KIVItemRef item = Add(dialog, 1);
