@@ -26,6 +26,34 @@ TEST_F(ClassicItemTest, StartsFromTheDefaultsOfItsTime) {
   EXPECT_FALSE(items_->IsVisible(Add(hiding, 1)));
 }
 
+// Whether the item asks to be redrawn, is known and shows its units after each setting: a new
+// known state redraws, and new units choose whether the units show.
+TEST_F(ClassicItemTest, EachSettingOfItsStateRedrawsOnlyWhatChanged) {
+  KIVItemRef item = New(kKIVItemType_User);
+  const auto known = [&](bool state) { return [&, state] { items_->Known(item, state); }; };
+  const auto units = [&](KIVUnits code) { return [&, code] { items_->SetUnits(item, code); }; };
+  const struct {
+    std::function<void()> set;
+    bool redrawn, is_known, shows_units;
+  } steps[] = {
+      {known(false), true, false, true},
+      {known(false), false, false, true},
+      {known(true), true, true, true},
+      {known(true), false, true, true},
+      {units(kKIVUnits_Percent), false, true, false},
+      {units(kKIVUnits_Inch), false, true, true},
+      {[&] { items_->ShowUnits(item, false); }, false, true, false},
+  };
+  TakeRedraw(item);
+  for (size_t row = 0; row < std::size(steps); ++row) {
+    const auto& [set, redrawn, is_known, shows_units] = steps[row];
+    set();
+    EXPECT_EQ(TakeRedraw(item), redrawn) << "row " << row;
+    EXPECT_EQ(items_->IsKnown(item), is_known) << "row " << row;
+    EXPECT_EQ(items_->GetShowUnits(item), shows_units) << "row " << row;
+  }
+}
+
 TEST_F(ClassicItemTest, NewBoundsAreReportedOnceAndMoveItsCoordinates) {
   KIVItemRef item = New(kKIVItemType_User);
   dialogs_->Move(dialog_, 100, 200);
