@@ -63,6 +63,31 @@ TEST_F(ClassicDialogTest, InitGetsTheReferenceThatCreateReturnsAndRunsBeforeTheM
   EXPECT_EQ(found, nullptr);
 }
 
+// The item that each ID finds, the stand-in IDs among them, before and after the default and
+// cancel IDs change.
+TEST_F(ClassicDialogTest, EachIDFindsItsItemOrTheOneItStandsFor) {
+  KIVDialogRef dialog = Create(nullptr);
+  const KIVItemRef items[] = {Add(dialog, 5), Add(dialog, kKIVItemID_Cancel),
+                              Add(dialog, kKIVItemID_OK), Add(dialog, 8)};
+  const auto [five, cancel, ok, eight] = items;
+  const std::tuple<int32_t, int32_t, KIVItemRef, KIVItemRef, KIVItemRef, KIVItemRef> cases[] = {
+      // default ID, cancel ID, then what these find:
+      // kKIVItemID_First, kKIVItemID_Last, kKIVItemID_CurrentDefault, kKIVItemID_CurrentCancel
+      {kKIVItemID_OK, kKIVItemID_Cancel, five, eight, ok, cancel},
+      {8, 5, five, eight, eight, five},
+      {9, 3, five, eight, nullptr, nullptr},
+  };
+  for (const auto& [default_id, cancel_id, first, last, by_default, by_cancel] : cases) {
+    dialogs_->SetDefaultItemID(dialog, default_id);
+    dialogs_->SetCancelItemID(dialog, cancel_id);
+    EXPECT_EQ(dialogs_->GetItem(dialog, kKIVItemID_First), first) << default_id;
+    EXPECT_EQ(dialogs_->GetItem(dialog, kKIVItemID_Last), last) << default_id;
+    EXPECT_EQ(dialogs_->GetItem(dialog, kKIVItemID_CurrentDefault), by_default) << default_id;
+    EXPECT_EQ(dialogs_->GetItem(dialog, kKIVItemID_CurrentCancel), by_cancel) << default_id;
+    EXPECT_EQ(dialogs_->GetItem(dialog, 8), eight) << default_id;
+  }
+}
+
 class LargeFontDialogTest : public ClassicDialogTest {
  protected:
   LargeFontDialogTest()
