@@ -218,13 +218,15 @@ class FlatListMainPathsTest : public FlatListTest {
     entries_->GetBoundsRect(At(index), &bounds);
     return std::to_string(bounds.left) + "," + std::to_string(bounds.top);
   }
-  // Hovers over the row and clicks the full text if it comes up, which selects the entry.
+  // Hovers over the row and clicks the full text if it comes up, which selects the entry; the full
+  // text gives the list the focus.
   std::string Hover(const char* text, KIVRect text_rect) {
     entries_->SetText(At(0), text);
     lists_->SetEntryTextRect(list_, &text_rect);
     Paint();
     HoverAndClickDisplay({40, 10});
-    return Selected();
+    const bool focused = KIVDialog::GetCurrentActiveItem() == &Inner();
+    return Selected() + (focused ? " focused" : "");
   }
 };
 
@@ -281,22 +283,28 @@ TEST_F(FlatListMainPathsTest, KeysAndMovesChangeOnlyWhatTheyMay) {
     return std::to_string(handled) + " " + State();
   };
   Run({
-      {"a move over the empty area",
+      {"the pointer moving, coming in and going out over the empty area",
        [&] {
+         const uint32_t mask = items_->GetMask(box_);
+         items_->SetMask(box_, mask | kKIVActionMask_Enter | kKIVActionMask_Leave);
          Click({10, 30});
          TakeNotes();
-         Script(Inner()).Step(kKIVAction_Move, {10, 210}, kKIVMouseState_Up);
+         for (const KIVAction action : {kKIVAction_Move, kKIVAction_Enter, kKIVAction_Leave}) {
+           Script(Inner()).Step(action, {10, 210}, kKIVMouseState_Up);
+         }
+         items_->SetMask(box_, mask);
          return State();
        },
        "b | b | box inactive | "},
-      {"Right in one column",
+      {"Left and Right in one column",
        [&] {
          Restart(0);
          Click({10, 30});
          TakeNotes();
-         return key(kKIVKey_Right);
+         const std::string left = std::to_string(Key(kKIVKey_Left));
+         return left + key(kKIVKey_Right);
        },
-       "0 b | b | box inactive | "},
+       "00 b | b | box inactive | "},
       {"Return deactivates the box",
        [&] {
          Inner().GetDialog()->SetIsModal(true);
@@ -333,6 +341,14 @@ TEST_F(FlatListMainPathsTest, ClicksSetTheSelectionTheActiveEntryAndTheActiveIte
          return State();
        },
        "a b c | c | box inactive | a:Intermediate c:Intermediate"},
+      {"an extending click on the active entry",
+       [&] {
+         Click({10, 30});
+         TakeNotes();
+         Click({10, 30}, kKIVModifier_Extend);
+         return State();
+       },
+       "b | b | box inactive | "},
       {"a press in a modal dialog",
        [&] {
          Inner().GetDialog()->SetIsModal(true);
@@ -368,10 +384,21 @@ TEST_F(FlatListMainPathsTest, ClicksSetTheSelectionTheActiveEntryAndTheActiveIte
          items_->Enable(box_, false);
          const bool inner_enabled = Inner().IsEnabled();
          Click({10, 30});
+         const bool keyed = Key(kKIVKey_Down);
          items_->Enable(box_, true);
-         return std::to_string(inner_enabled) + " " + Selected();
+         return std::to_string(inner_enabled) + std::to_string(keyed) + " " + Selected();
        },
-       "0 "},
+       "00 "},
+      {"a hidden box",
+       [&] {
+         items_->Show(box_, false);
+         const std::string shown = std::to_string(Inner().IsVisible()) +
+                                   std::to_string(Scrollbar().IsVisible()) +
+                                   std::to_string(Key(kKIVKey_Down));
+         items_->Show(box_, true);
+         return shown + " " + Selected();
+       },
+       "000 "},
       {"activation after a type-in",
        [&] {
          Type("c");
@@ -385,7 +412,7 @@ TEST_F(FlatListMainPathsTest, ClicksSetTheSelectionTheActiveEntryAndTheActiveIte
        [&] {
          return Hover("abcdefghijkl", {4, 0, 78, 20});
        },
-       "abcdefghijkl"},
+       "abcdefghijkl focused"},
       {"a text narrower than its room",
        [&] {
          return Hover("abcdefghijk", {4, 0, 78, 20});
