@@ -341,6 +341,19 @@ TEST_F(FlatListMainPathsTest, ClicksSetTheSelectionTheActiveEntryAndTheActiveIte
          return State();
        },
        "a b c | c | box inactive | a:Intermediate c:Intermediate"},
+      {"a toggling and an extending click in a single-select list",
+       [&] {
+         std::string states;
+         for (const KIVModifiers modifiers : {kKIVModifier_Toggle, kKIVModifier_Extend}) {
+           Restart(0);
+           Click({10, 10});
+           TakeNotes();
+           Click({10, 50}, modifiers);
+           states += State() + "; ";
+         }
+         return states;
+       },
+       "c | c | box inactive | c:Intermediate; c | c | box inactive | c:Intermediate; "},
       {"an extending click on the active entry",
        [&] {
          Click({10, 30});
