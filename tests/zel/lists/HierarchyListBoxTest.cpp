@@ -277,4 +277,27 @@ TEST_F(HierarchyListBoxTest, AHandlerMayDeleteTheRowOrDestroyTheList) {
   }
 }
 
+// BackSpace selects the parent row, which the client hears of before GTK has finished the key.
+TEST_F(HierarchyListBoxTest, AHandlerMayEmptyTheListThatBackSpaceMovesUpIn) {
+  MakeSingle();
+  void* last = nullptr;
+  for (int i = 0; i < 50; ++i) last = Add(b_, L"more");
+  box_->ExpandHierarchy(b_, true);
+  box_->MakeListItemVisible(last);
+  Settle();
+  Click(PointOnRow(view_, "1:51"));
+  ASSERT_TRUE(box_->IsListItemSelected(last));
+  ASSERT_FALSE(box_->IsListItemVisible(b_));
+
+  bool emptied = false;
+  box_->SetEventHandler(kSelected, [&](ZEL::EventInfo& info) {
+    if (info.GetMenuItem() != b_ || std::exchange(emptied, true)) return;
+    for (void* row : {a_, b_, c_, d_}) box_->DeleteListItem(row, 0, false);
+  });
+  PressKey(GDK_BackSpace);
+  Settle();
+  EXPECT_TRUE(emptied);
+  EXPECT_EQ(StoreTexts(view_), Texts{});
+}
+
 }  // namespace

@@ -367,7 +367,9 @@ bool UnixHierarchyListBox::Do_key_pressed(GdkEventKey* event) {
     case GDK_KP_Left:
       if (const TreePath path = single_selected_row()) CollapseOrGoToParent(path.get());
       return true;
-    // These fail inside GTK if a client removes the rows meanwhile.
+    // These fail inside GTK if a client removes the rows meanwhile: BackSpace, for one, goes on to
+    // scroll to the parent row that it has just selected.
+    case GDK_BackSpace:
     case GDK_Home:
     case GDK_KP_Home:
     case GDK_End:
