@@ -21,7 +21,8 @@ typedef struct KIVHostInitSuite {
   void (*GetModifyPaletteLayoutBoundsProc)(KIVModifyPaletteLayoutBoundsProc* proc);
   /* Writes at most `maximum` bytes and a terminator; true when the list has that string. */
   KIVBoolean (*GetIndexString)(int16_t list, int16_t index, char* buffer, int32_t maximum);
-  /* The same in UTF-16 units. It is asked first. */
+  /* The same in UTF-16 units. It is asked first. The fields take their unit words, suffixes and
+   * edit commands only from this one; the Basic suite's conversions take either. */
   KIVBoolean (*GetIndexStringW)(int16_t list, int16_t index, uint16_t* buffer, int32_t maximum);
 } KIVHostInitSuite;
 

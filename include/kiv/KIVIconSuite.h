@@ -26,8 +26,9 @@ typedef struct KIVIconSuite2 {
    * from a handler of icon resources, else registered PNG data, else a "PNGI" resource with that id
    * or name; a loose ".png" file hides the resource but cannot be read on this platform. A missing
    * picture, or PNG data without a readable header, still gives an icon: 0 by 0, without data. A
-   * whole header followed by cut or damaged data gives an icon of the header's size, whose pixels
-   * are those that could be decoded. `name` may be null. */
+   * whole header followed by cut or damaged data gives an icon of the header's size; cut data shows
+   * the rows before the cut and something undefined below them, damaged data may show nothing.
+   * `name` may be null. */
   KIVIconRef (*GetFromResource)(WRPlugin* plugin, const char* name, int32_t id, int32_t index);
   /* Records the four values. The data stays the caller's and must not be null. */
   KIVIconRef (*Create)(KIVIconType type, int32_t width, int32_t height, void* data);

@@ -15,7 +15,7 @@ enum { kKIVNotifierTypeMaxBufferSize = 16384 };
 typedef struct KIVNotifierSuite2 {
   /* The item that the notification is about. Null when a toolkit control that has no item of its
    * own notifies the dialog, and for the close request (kKIVNotifier_CloseHit) of a dialog that
-   * has neither item 1 nor item 2; no other notification is about the dialog itself. */
+   * has neither a cancel nor a default item; no other notification is about the dialog itself. */
   KIVItemRef (*GetItem)(KIVNotifierRef notifier);
   /* The dialog. On this platform null except in the dialog's own notify procedure. */
   KIVDialogRef (*GetDialog)(KIVNotifierRef notifier);

@@ -91,7 +91,8 @@ typedef struct ZELMultiColumnListViewSuite3 {
   /* Adds to the image list, which takes a reference of its own to a pixbuf (see the Image
    * suite). */
   ZELErr (*AddImageState)(ZELMultiColumnListViewRef list, uint32_t state, void* handle);
-  /* A state without an image changes nothing; one that is not a pixbuf gives kZELErr_Failed. */
+  /* A state without an image changes nothing; one of a client-drawn image list gives
+   * kZELErr_Failed. */
   ZELErr (*SetCellImage)(ZELMultiColumnListViewRef list, uint32_t row, uint32_t column,
                          uint32_t state);
   /* Single at first; an unknown mode acts as none. A new mode clears the selection. */
