@@ -157,6 +157,13 @@ TEST_F(ItemTest, GetCursorIDGivesNoCursorAndANullName) {
   name = "hand";
   items_->GetCursorID(item, nullptr, nullptr, &name);
   EXPECT_EQ(name, nullptr);
+
+  // A call that fails stores nothing, not even the null name.
+  name = "hand";
+  id = 7;
+  items_->GetCursorID(nullptr, nullptr, &id, &name);
+  EXPECT_EQ(id, 7);
+  EXPECT_STREQ(name, "hand");
 }
 
 TEST_F(ItemTest, NestsInFramesAndGroupsAtWindowCoordinates) {
