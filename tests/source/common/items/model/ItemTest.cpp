@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "kiv/legacy/KIVItemSuite.h"
 #include "source/common/runtime/KIV.h"
 #include "tests/source/common/items/model/ClassicItemTest.h"
 
@@ -118,6 +119,20 @@ TEST_F(ClassicItemTest, OnlyThePictureInUseRedraws) {
   EXPECT_THAT(redrawing(), ElementsAre(false, true, false, false));
   items_->Enable(item, false);
   EXPECT_THAT(redrawing(), ElementsAre(false, false, true, true));
+}
+
+// The getters of the versions without picture names give the ID alone.
+TEST_F(ClassicItemTest, TheOldPictureGettersGiveTheID) {
+  const auto* old = Suite<KIVItemSuite4>(kKIVItemSuite, 4);
+  const std::pair<decltype(old->SetPictureID_V4), decltype(old->GetPictureID_V4)> pictures[] = {
+      {old->SetPictureID_V4, old->GetPictureID_V4},
+      {old->SetSelectedPictureID_V4, old->GetSelectedPictureID_V4},
+      {old->SetDisabledPictureID_V4, old->GetDisabledPictureID_V4}};
+  KIVItemRef item = New(kKIVItemType_User);
+  for (const auto& [set, get] : pictures) {
+    set(item, 130);
+    EXPECT_EQ(get(item), 130);
+  }
 }
 
 TEST_F(ClassicItemTest, OfTheBuiltInTypesOnlyThePicturePushButtonMayWantTheFocus) {
