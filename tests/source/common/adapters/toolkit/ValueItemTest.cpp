@@ -9,7 +9,7 @@ using testing::ElementsAre;
 constexpr uint32_t kRed = 0xFF0000;
 constexpr uint32_t kGreen = 0x00FF00;
 constexpr uint32_t kBlue = 0x0000FF;
-enum { kRedPicture = 100, kGreenPicture, kBluePicture, kMissingPicture };
+enum { kRedPicture = 100, kGreenPicture, kBluePicture, kThinPicture, kMissingPicture };
 
 class ValueItemTest : public DialogTest {
  protected:
@@ -17,6 +17,7 @@ class ValueItemTest : public DialogTest {
     AddPicture(kRedPicture, PNGFile::Solid(16, 16, kRed << 8 | 0xFF));
     AddPicture(kGreenPicture, PNGFile::Solid(16, 16, kGreen << 8 | 0xFF));
     AddPicture(kBluePicture, PNGFile::Solid(8, 8, kBlue << 8 | 0xFF));
+    AddPicture(kThinPicture, PNGFile::Solid(1, 3, kBlue << 8 | 0xFF));
   }
 
   KIVRadioGroupRef GroupOf(const std::vector<KIVItemRef>& members) {
@@ -156,6 +157,20 @@ TEST_F(ValueItemTest, APictureStaticShowsThePictureOfItsState) {
   items_->SetDisabledPictureID(picture, kBluePicture, nullptr);
   EXPECT_EQ(PixelAt(CenterOf(WidgetOf(picture))), kBlue);
   EXPECT_EQ(CountPixels(WidgetOf(picture), kGreen), 0);
+}
+
+// The first picture sizes the place, 16 by 16 in the middle of the item; a later one of another
+// size goes by half the place less half its own size: 8 - 1 / 2 across, 8 - 3 / 2 down.
+TEST_F(ValueItemTest, APictureOfAnotherSizeIsCentredByTheHalvesOfPlaceAndPicture) {
+  const KIVItemRef picture = Add(dialog_, 3, kKIVItemType_PictureStatic, {10, 10, 50, 50});
+  items_->SetPictureID(picture, kRedPicture, nullptr);
+  items_->SetDisabledPictureID(picture, kThinPicture, nullptr);
+  items_->Enable(picture, false);
+  Open(dialog_);
+  GtkWidget* widget = WidgetOf(picture);
+  const int place = (widget->allocation.width - 16) / 2;
+  for (int row : {7, 8, 9}) EXPECT_EQ(PixelAt(PointIn(widget, place + 8, place + row)), kBlue);
+  EXPECT_EQ(CountPixels(widget, kBlue), 3);
 }
 
 TEST_F(ValueItemTest, APictureRadioShowsItsValueAndANewPictureTurnsItOff) {
