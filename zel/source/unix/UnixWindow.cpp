@@ -200,7 +200,10 @@ void UnixWindow::SetRect(const ID& id, const NRect& rect) {
   if (being_deleted_) return;
   bounds_ = RectAt(rect.left, rect.top, std::clamp(Width(rect), 1, kMaxWidgetExtent),
                    std::clamp(Height(rect), 1, kMaxWidgetExtent));
-  const NPoint position = MoveTo(ChoosePlace({rect.left, rect.top}));
+  const NPoint place = ChoosePlace({rect.left, rect.top});
+  // Points are converted from where the window goes, which may not be the place asked for.
+  bounds_ = RectAt(place.h, place.v, Width(bounds_), Height(bounds_));
+  const NPoint position = MoveTo(place);
   gtk_window_resize(Toplevel(), Width(bounds_), Height(bounds_));
   ReportSizeToHost();
   if (first_placement_) CenterIfOutOfPlace(position);

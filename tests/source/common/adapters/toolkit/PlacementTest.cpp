@@ -58,6 +58,10 @@ TEST_F(PlacementTest, ADialogSizedBeforeItIsPlacedOrShownIsCentredOnItsParent) {
     const KIVDialogRef dialog = conversion_->CreateZELWindow(
         client_, nullptr, 0, kKIVDialogStyle_Floating, init, nullptr, 0, nullptr);
     EXPECT_EQ(BoundsOf(dialog), each.bounds);
+    KIVPoint corner{};
+    dialogs_->LocalToScreenPoint(dialog, &corner);
+    EXPECT_EQ(corner.h, each.bounds.left);
+    EXPECT_EQ(corner.v, each.bounds.top);
     dialogs_->Show(dialog, true);
     Settle();
     EXPECT_EQ(BoundsOf(dialog), each.bounds);
