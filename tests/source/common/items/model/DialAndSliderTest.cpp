@@ -47,6 +47,98 @@ TEST_F(DialAndSliderTest, DialKeepsToItsRangeAndCountsTurns) {
   }
 }
 
+// Each key, press, drag and release of the user and each value and limit of a client, and after it
+// the value, whether it is known, whether the tracker reports a change, whether the item is
+// redrawn, whether its dialog is active, and whether it draws its face (the dial's white circle,
+// the slider's thumb).
+TEST_F(DialAndSliderTest, EachStepOfADialOrSliderSetsReportsAndRedraws) {
+  constexpr int32_t kThumbPicture = 16000;
+  WindowlessPictures()[kThumbPicture] = PNGFile::Solid(11, 6).Write();
+  KIVItemRef dial = NewRange(kKIVItemType_Dial, kFace, 0, 360, 0);
+  KIVItemRef slider = NewRange(kKIVItemType_Slider, kTrack, 0, 100, 20);
+  KIVDialogRef popup = NewDialog(kKIVDialogStyle_PopupControl);
+  KIVItemRef popup_slider = Add(popup, 1, kKIVItemType_Slider, kTrack);
+  items_->SetMinFloatValue(popup_slider, 0);
+  items_->SetMaxFloatValue(popup_slider, 100);
+  for (KIVItemRef item : {dial, slider, popup_slider}) {
+    items_->SetMask(item, items_->GetMask(item) | kKIVActionMask_KeyStroke);
+    LogNotifications(item);
+  }
+  using Act = std::function<void(KIVItemRef)>;
+  WindowlessTracker hand(nullptr);
+  const auto step = [&](KIVAction action, NPoint point) -> Act {
+    return [&, action, point](KIVItemRef item) {
+      hand.SetTarget(&Classic(item));
+      hand.Step(action, point);
+    };
+  };
+  const auto key = [](uint16_t code, KIVModifiers modifiers = kKIVModifier_None) -> Act {
+    return [=](KIVItemRef item) { WindowlessTracker(&Classic(item), modifiers).Key(code); };
+  };
+  const auto set = [&](auto setter, float value) -> Act {
+    return [=, this](KIVItemRef item) { (items_->*setter)(item, value); };
+  };
+  const Act forget = [&](KIVItemRef item) { items_->Known(item, false); };
+  const Act disable = [&](KIVItemRef item) { items_->Enable(item, false); };
+  constexpr auto kValue = &KIVItemSuite10::SetFloatValue;
+  constexpr NPoint k90 = {50, 0}, k180 = {0, 50}, kMiddle = {55, 5};
+  const struct {
+    KIVItemRef item;
+    Act act;
+    float value;
+    bool known, reported, redrawn, dialog_active, face;
+  } steps[] = {
+      {dial, key(kKIVKey_Right), 1, true, true, true, false, true},
+      {dial, key(kKIVKey_Left), 0, true, true, true, false, true},
+      // At its limit a key changes nothing and is not taken.
+      {dial, key(kKIVKey_Left), 0, true, false, false, false, true},
+      // Of a run of changing pointer events, every second one is passed over; one at the value
+      // starts the run again.
+      {dial, step(kKIVAction_ButtonDown, k90), 90, true, true, true, false, true},
+      {dial, step(kKIVAction_Drag, k90), 90, true, false, false, false, true},
+      {dial, step(kKIVAction_Drag, k180), 180, true, true, true, false, true},
+      {dial, step(kKIVAction_Drag, k90), 180, true, false, false, false, true},
+      {dial, step(kKIVAction_ButtonUp, k90), 180, true, false, false, false, true},
+      // A client's value is not clamped; an unknown dial becomes known by it.
+      {dial, set(kValue, 500), 500, true, false, true, false, true},
+      {dial, forget, 500, false, false, true, false, true},
+      {dial, set(kValue, 500), 500, true, false, true, false, true},
+      {dial, set(kValue, 500), 500, true, false, false, false, true},
+      {dial, set(&KIVItemSuite10::SetMaxFloatValue, 360), 500, true, false, false, false, true},
+      {dial, set(&KIVItemSuite10::SetMinFloatValue, 10), 500, true, false, true, false, true},
+      {dial, disable, 500, true, false, true, false, false},
+
+      {slider, step(kKIVAction_ButtonDown, kMiddle), 50, true, true, true, false, true},
+      {slider, step(kKIVAction_ButtonUp, kMiddle), 50, true, true, false, false, true},
+      // With the button up the pointer moves no thumb.
+      {slider, step(kKIVAction_Drag, {25, 5}), 50, true, false, false, false, true},
+      {slider, key(kKIVKey_Right, kKIVModifier_Extend), 60, true, true, true, false, true},
+      {slider, key(kKIVKey_Left, kKIVModifier_Extend), 50, true, true, true, false, true},
+      {slider, forget, 50, false, false, true, false, false},
+      {slider, set(kValue, 150), 150, true, false, true, false, true},
+      {slider, disable, 150, true, false, true, false, false},
+
+      // A press on a slider of a popup control's dialog makes that dialog active.
+      {popup_slider, step(kKIVAction_ButtonDown, kMiddle), 50, true, true, true, true, true},
+  };
+  TakeLog();
+  for (size_t row = 0; row < std::size(steps); ++row) {
+    const auto& [item, act, value, known, reported, redrawn, dialog_active, face] = steps[row];
+    TakeRedraw(item);
+    act(item);
+    EXPECT_EQ(ValueOf(item), value) << "row " << row;
+    EXPECT_EQ(items_->IsKnown(item), known) << "row " << row;
+    EXPECT_EQ(!TakeLog().empty(), reported) << "row " << row;
+    EXPECT_EQ(TakeRedraw(item), redrawn) << "row " << row;
+    EXPECT_EQ(dialogs_->IsActive(items_->GetDialog(item)), dialog_active) << "row " << row;
+    const Log drawn = Drawn(item);
+    const bool drew_face = std::ranges::any_of(drawn, [](const std::string& shape) {
+      return shape == "fill oval 0,0 100,100" || shape.starts_with("icon 11x6");
+    });
+    EXPECT_EQ(drew_face, face) << "row " << row;
+  }
+}
+
 TEST_F(DialAndSliderTest, DialDrawsItsGapNeedleAndTurns) {
   KIVItemRef partial = NewRange(kKIVItemType_Dial, kFace, 0, 270, 90);
   EXPECT_THAT(Drawn(partial),
