@@ -78,6 +78,58 @@ TEST_F(ClassicCommonDialogsTest, APluginsAboutBoxCarriesOutEscapesAndClosesOnACl
   }
 }
 
+// What a plug-in's about box shows for each body and title, and how a click or its text ends it.
+// Whatever it shows, its button has the focus, a button out of sight is its cancel item, and an
+// item that covers the whole box takes the clicks.
+TEST_F(ClassicCommonDialogsTest, APluginsAboutBoxShowsItsTextsAndEndsOnAClickOrItsText) {
+  constexpr int32_t kLine = RecordingDrawer::kLineHeight + 2;
+  kiv_->dictionary["$$$/About/Body"] = u"Hallo";
+  kiv_->dictionary["$$$/About/Title"] = u"Titel";
+  using End = std::function<void(KIVDialogRef)>;
+  const End click = [](KIVDialogRef dialog) {
+    WindowlessTracker(Classic(dialog).GetItem(4)).Click({1, 1});
+  };
+  const End body_notifies = [](KIVDialogRef dialog) {
+    Classic(dialog).GetItem(2)->SendNotify(kKIVNotifier_UserChanged);
+  };
+  const struct {
+    const char *body, *title, *shown_body, *shown_title;
+    int32_t lines;  // from the top of the text to the bottom of the box
+    End end;
+  } cases[] = {
+      {"Hello", "Title", "Hello", "Title", 1, body_notifies},
+      {"$$$/About/Body=Hello", "$$$/About/Title=Title", "Hallo", "Titel", 1, click},
+      {"One\\nTwo\\nThree", "", "One\rTwo\rThree", "", 3, body_notifies},
+  };
+  for (const auto& [body, title, shown_body, shown_title, lines, end] : cases) {
+    SCOPED_TRACE(body);
+    OnAboutBox([&](KIVDialogRef dialog) {
+      const NRect box = {0, 0, 200, 20 + lines * kLine};
+      KIVItemRef text = dialogs_->GetItem(dialog, 2);
+      EXPECT_EQ(TextOf(text), shown_body);
+      EXPECT_STREQ(items_->GetItemType(text), kKIVItemType_TextStatic);
+      char title[16] = {};
+      dialogs_->GetText(dialog, title, sizeof title);
+      EXPECT_STREQ(title, shown_title);
+      EXPECT_EQ(BoundsOf(dialog), box);
+      EXPECT_TRUE(items_->IsActive(dialogs_->GetItem(dialog, 1)));
+      KIVItemRef cancel = dialogs_->GetItem(dialog, kKIVItemID_CurrentCancel);
+      EXPECT_EQ(cancel, dialogs_->GetItem(dialog, 3));
+      EXPECT_STREQ(items_->GetItemType(cancel), kKIVItemType_TextPushButton);
+      EXPECT_EQ(Classic(cancel).BoundsRect(), Offset(NRect{10, 30, 190, 39}, 0, box.bottom));
+      KIVItemRef catcher = dialogs_->GetItem(dialog, 4);
+      EXPECT_STREQ(items_->GetItemType(catcher), kKIVItemType_User);
+      EXPECT_EQ(Classic(catcher).BoundsRect(), box);
+
+      EXPECT_EQ(Classic(dialog).GetModalResult(), 0);
+      end(dialog);
+      EXPECT_EQ(Classic(dialog).GetModalResult(), 1);
+    });
+    basic_->PluginAboutBox(body, title);
+  }
+  EXPECT_EQ(log_.size(), std::size(cases));
+}
+
 TEST_F(ClassicCommonDialogsTest, ATipIsKeptOnItsScreen) {
   Windowless().screen = NRect{0, 0, 2000, 600};
   ShowTip();
