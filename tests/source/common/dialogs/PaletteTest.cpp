@@ -117,6 +117,61 @@ TEST_F(ClassicDockTest, ASavedLayoutIsRebuiltInWhateverOrderItsPalettesAreMade) 
   } while (std::ranges::next_permutation(order).found);
 }
 
+// Each restore of a saved place and each tab added by hand, and after it the palette's restore
+// and save group names, its position code, whether it shows and is collapsed, and whether its
+// resize item was told. The first palette restored into a group hosts it until the host starts.
+TEST_F(ClassicDockTest, EachRestoreAndTabRecordsTheGroupAndShowsTheFrontTabByTheDock) {
+  constexpr int32_t kDockHidden = ~kKIVPositionCode_DockVisible;
+  std::map<char, KIVDialogRef> palettes;
+  for (const char letter : {'A', 'B', 'C'}) {
+    KIVDialogRef palette = NewPalette(std::string(1, letter).c_str());
+    LogNotifications(Add(palette, kKIVItemID_Resize, kKIVItemType_Resize, {184, 84, 200, 100}));
+    palettes[letter] = palette;
+  }
+  using Act = std::function<void(KIVDialogRef)>;
+  const auto restore = [&](const char* group, int32_t code) -> Act {
+    // The dialog's own interface takes a null group, which the suite refuses.
+    return [=](KIVDialogRef palette) {
+      Classic(palette).GetAdapter()->SetDialogGroupInfo(group, code);
+    };
+  };
+  const auto tab_onto = [&](const char* host) -> Act {
+    return [=, this](KIVDialogRef palette) { groups_->SetTabGroup(palette, host, true); };
+  };
+  const struct {
+    char palette;
+    Act act;
+    const char *restore_group, *save_group;
+    int32_t code;
+    bool visible, collapsed;
+    size_t told;  // the resize item; a collapse tells it again
+  } steps[] = {
+      {'A', restore("G", Code(1, 1)), "G", "G", Code(1, 1), true, false, 1},
+      {'B', restore("G", Code(2, 1) & kDockHidden), "", "G", Code(2, 1) & kDockHidden, false, false,
+       1},
+      // Without a group only the resize item, the collapse and the dock's visibility are
+      // restored.
+      {'A', restore(nullptr, Code(1, 1) & kDockHidden), "G", "G", Code(1, 1) & kDockHidden, false,
+       false, 1},
+      {'A', restore(nullptr, Code(1, 1) | kKIVPositionCode_Collapsed), "G", "G", Code(1, 1), true,
+       true, 2},
+      // A tab added by hand takes the host's save group and is numbered later.
+      {'C', tab_onto("A"), "", "G", -65281, true, false, 0},
+  };
+  for (size_t row = 0; row < std::size(steps); ++row) {
+    const auto& [letter, act, restore_group, save_group, code, visible, collapsed, told] =
+        steps[row];
+    KIVDialog& palette = Classic(palettes.at(letter));
+    act(palettes.at(letter));
+    EXPECT_STREQ(palette.GetRestoreGroupName().c_str(), restore_group) << "row " << row;
+    EXPECT_STREQ(palette.GetSaveGroupName().c_str(), save_group) << "row " << row;
+    EXPECT_EQ(palette.GetPositionCode(), code) << "row " << row;
+    EXPECT_EQ(palette.IsVisible(), visible) << "row " << row;
+    EXPECT_EQ(palette.IsCollapsed(), collapsed) << "row " << row;
+    EXPECT_EQ(TakeLog(), Log(told, "-6: User Changed")) << "row " << row;
+  }
+}
+
 TEST_F(ClassicDockTest, APaletteThatIsRestoredTwiceStillHostsItsGroup) {
   KIVDialogRef palette = Restore("A", Code(1, 1));
   groups_->SetDialogGroupInfo(palette, "G", Code(1, 1));
