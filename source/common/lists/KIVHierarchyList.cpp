@@ -178,7 +178,7 @@ void KIVHierarchyList::Detach(int32_t index) {
   TakeOut(index);
   if (start_index_ > index) --start_index_;
   start_index_ = std::min(start_index_, NumberOfEntries() - 1);
-  if (rows_.empty()) start_index_ = kStart_OffPath;
+  if (entry.GetChildList() || rows_.empty()) UpdateHierarchyStatus();
 }
 
 void KIVHierarchyList::UnlinkOneEntry(KIVListEntry& entry) {
@@ -198,7 +198,7 @@ void KIVHierarchyList::SwapEntries(int32_t first, int32_t second) {
 void KIVHierarchyList::FreeListAndItems() {
   const ZEL::InUse keep(this);
   KIVRowList::FreeListAndItems();
-  start_index_ = kStart_OffPath;
+  UpdateHierarchyStatus();
 }
 
 bool KIVHierarchyList::IsEntryInList(const KIVListEntry* entry) const {
@@ -207,6 +207,11 @@ bool KIVHierarchyList::IsEntryInList(const KIVListEntry* entry) const {
 
 bool KIVHierarchyList::IsEntryInListRecursive(const KIVListEntry* entry) const {
   return IndexIn(Gather(*this, kEveryEntry), entry) >= 0;
+}
+
+void KIVHierarchyList::UpdateHierarchyStatus() {
+  SetHasChildLists(child_lists_ > 0);
+  if (rows_.empty()) start_index_ = kStart_OffPath;
 }
 
 void KIVHierarchyList::CountChildList(const KIVListEntry& entry, int32_t step) {

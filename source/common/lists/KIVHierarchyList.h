@@ -57,6 +57,8 @@ class KIVHierarchyList : public KIVRowListOf<KIVListEntry> {
   // To be called when an entry has gained its child level, or is about to lose it: the level
   // counts those of its rows that own one.
   void CountChildList(const KIVListEntry& entry, int32_t step);
+  // Sets the has-child-levels flag from that count; an empty level leaves the start path.
+  void UpdateHierarchyStatus();
   bool HasChildLists() const { return has_child_lists_; }
 
   // Counting through the subtree, each entry before its children; an index is -1 for an entry that
