@@ -285,12 +285,15 @@ TEST_F(ClassicButtonTest, PictureActsAsTheLabelOfTheNearestField) {
   EXPECT_FALSE(items_->IsActive(label));
 
   // A list box has its own selection, which the label leaves as it is.
-  KIVItemRef listed = New(kKIVItemType_TextEdit);
-  items_->SetItemType(listed, kKIVItemType_ListBox);
-  items_->SetSelectionRange(listed, 1, 2);
-  click();
-  EXPECT_TRUE(items_->IsActive(listed));
-  EXPECT_EQ(SelectionOf(listed), std::pair(1, 2));
+  for (const char* type : {kKIVItemType_ListBox, kKIVItemType_HierarchyListBox}) {
+    KIVItemRef listed = New(kKIVItemType_TextEdit);
+    items_->SetItemType(listed, type);
+    items_->SetSelectionRange(listed, 1, 2);
+    click();
+    EXPECT_TRUE(items_->IsActive(listed)) << type;
+    EXPECT_EQ(SelectionOf(listed), std::pair(1, 2)) << type;
+    items_->Destroy(listed);
+  }
 }
 
 }  // namespace
