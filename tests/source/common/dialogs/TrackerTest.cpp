@@ -196,13 +196,15 @@ TEST_F(ClassicToolTipTest, ATipComesAfterHalfASecondAndStaysForFive) {
 }
 
 // The tip that shows after each thing that the pointer, the clock, the client or the keyboard does.
-// Once a tip of the dialog has shown, the next one comes at once.
+// Once a tip of the dialog has shown, the next one comes at once, and so does a new text while the
+// pointer is on the item; before that, a new text waits for the delay.
 TEST_F(ClassicToolTipTest, EachStepOfATipsCycleShowsOrHidesIt) {
   WindowlessTracker tracker(&Classic(item_));
   const auto step = [&](KIVAction action) { return [&, action] { tracker.Step(action); }; };
   const auto wait = [](uint32_t milliseconds) { return [=] { Wait(milliseconds); }; };
   const std::pair<std::function<void()>, const char*> steps[] = {
       {step(kKIVAction_Enter), ""},
+      {[&] { items_->SetTipString(item_, "Save"); }, ""},
       {wait(499), ""},
       {wait(1), " Save "},
       {[&] { items_->SetTipString(item_, "Keep"); }, " Keep "},
@@ -210,8 +212,9 @@ TEST_F(ClassicToolTipTest, EachStepOfATipsCycleShowsOrHidesIt) {
       {step(kKIVAction_Move), " Keep "},
       {wait(4999), " Keep "},
       {wait(1), ""},
+      {[&] { items_->SetTipString(item_, "Again"); }, " Again "},
       {step(kKIVAction_Leave), ""},
-      {step(kKIVAction_Enter), " Keep "},
+      {step(kKIVAction_Enter), " Again "},
       {[&] { tracker.Key('a'); }, ""},
       {wait(500), ""},
   };
