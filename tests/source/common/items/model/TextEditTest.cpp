@@ -102,6 +102,29 @@ TEST_F(ClassicTextEditTest, AnUnknownFieldKeepsWhatWasTypedUntilItGetsANumber) {
   }
 }
 
+// The focus and a whole selection come before the notice only to a field that held a number and
+// was given one out of its range; every other rejected field gets them only after it.
+TEST_F(ClassicTextEditTest, OnlyAFieldThatHeldANumberIsFocusedWhenItHearsOfOneOutOfRange) {
+  const std::tuple<bool, const char*, bool> cases[] = {
+      {true, "11", true}, {true, "abc", false}, {false, "11", false}, {false, "abc", false}};
+  for (const auto& [known, text, focused_at_notice] : cases) {
+    Hold(5);
+    // Let go first: an empty field refuses to.
+    items_->Activate(field_, false);
+    items_->Known(field_, known);
+    std::optional<bool> focused;
+    items_->SetNotifyProc(field_, ClientProc([&](KIVItemRef self, KIVNotifierRef notifier) {
+                            if (Describe(notifier) != "Number Out Of Bounds") return;
+                            focused =
+                                items_->IsActive(self) && SelectionOf(self) == std::pair(0, 255);
+                          }));
+    EXPECT_TRUE(Enter(text)) << known << text;
+    EXPECT_EQ(focused, focused_at_notice) << known << text;
+    EXPECT_TRUE(items_->IsActive(field_)) << known << text;
+    EXPECT_EQ(SelectionOf(field_), std::pair(0, 255)) << known << text;
+  }
+}
+
 // What the field shows, stores and reports, whether it holds the focus and whether all its text is
 // selected while it has the focus, after each thing that the client, the user or the clock does to
 // it. While the field holds the focus, each new text that it shows is an intermediate change.
