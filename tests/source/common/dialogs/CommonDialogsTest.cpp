@@ -76,6 +76,7 @@ TEST_F(ClassicCommonDialogsTest, APluginsAboutBoxCarriesOutEscapesAndClosesOnACl
     });
     basic_->PluginAboutBox(text, nullptr);
   }
+  EXPECT_EQ(log_.size(), 4u);
 }
 
 // What a plug-in's about box shows for each body and title, and how a click or its text ends it.
