@@ -125,23 +125,35 @@ KIVListEntryRef AddRootWithLevel(KIVHierarchyListRef root) {
   return entry;
 }
 
-// Only the fills are timed; a batched one ends when the batch does.
-void FillTrees(benchmark::State& state, int trees, int roots, bool batched) {
-  const KIVHierarchyListSuite5& lists = Tree().lists;
+// Each round makes that many tree boxes and readies them untimed, times only the work on them, and
+// tears them down untimed.
+template <class Ready, class Work>
+void TimeTreeWork(benchmark::State& state, int trees, Ready ready, Work work) {
   for (auto _ : state) {
     state.PauseTiming();
     {
       const std::vector<TreeBox> boxes(trees);
+      auto readied = ready(boxes);
       state.ResumeTiming();
-      for (const TreeBox& box : boxes) {
-        if (batched) lists.StartMultipleItemInvalidate(box.Root());
-        for (int i = 0; i < roots; ++i) AddRootWithLevel(box.Root());
-        if (batched) lists.StopMultipleItemInvalidate(box.Root());
-      }
+      work(boxes, readied);
       state.PauseTiming();
     }
     state.ResumeTiming();
   }
+}
+
+// Only the fills are timed; a batched one ends when the batch does.
+void FillTrees(benchmark::State& state, int trees, int roots, bool batched) {
+  const KIVHierarchyListSuite5& lists = Tree().lists;
+  TimeTreeWork(
+      state, trees, [](const auto&) { return 0; },
+      [&](const std::vector<TreeBox>& boxes, int) {
+        for (const TreeBox& box : boxes) {
+          if (batched) lists.StartMultipleItemInvalidate(box.Root());
+          for (int i = 0; i < roots; ++i) AddRootWithLevel(box.Root());
+          if (batched) lists.StopMultipleItemInvalidate(box.Root());
+        }
+      });
 }
 
 Ratio FillGrowth(const char* name, bool batched) {
@@ -179,22 +191,20 @@ std::vector<KIVHierarchyListRef> AddCollapsedLevels(KIVHierarchyListRef root, in
 
 // Only the inserts into the collapsed levels are timed.
 void FillCollapsedLevels(benchmark::State& state, int trees, int levels) {
-  for (auto _ : state) {
-    state.PauseTiming();
-    {
-      const std::vector<TreeBox> boxes(trees);
-      std::vector<KIVHierarchyListRef> collapsed;
-      for (const TreeBox& box : boxes) {
-        std::ranges::copy(AddCollapsedLevels(box.Root(), levels), std::back_inserter(collapsed));
-      }
-      state.ResumeTiming();
-      for (const KIVHierarchyListRef level : collapsed) {
-        Check(Tree().lists.InsertEntry(level, kKIVEntryIndex_End));
-      }
-      state.PauseTiming();
-    }
-    state.ResumeTiming();
-  }
+  TimeTreeWork(
+      state, trees,
+      [levels](const std::vector<TreeBox>& boxes) {
+        std::vector<KIVHierarchyListRef> collapsed;
+        for (const TreeBox& box : boxes) {
+          std::ranges::copy(AddCollapsedLevels(box.Root(), levels), std::back_inserter(collapsed));
+        }
+        return collapsed;
+      },
+      [](const auto&, const std::vector<KIVHierarchyListRef>& collapsed) {
+        for (const KIVHierarchyListRef level : collapsed) {
+          Check(Tree().lists.InsertEntry(level, kKIVEntryIndex_End));
+        }
+      });
 }
 
 const Ratio kFillCollapsedLevels(
@@ -204,22 +214,20 @@ const Ratio kFillCollapsedLevels(
 
 // Only the deletions are timed, each root's level in turn from the first root.
 void DeleteLevels(benchmark::State& state, int trees, int roots) {
-  for (auto _ : state) {
-    state.PauseTiming();
-    {
-      const std::vector<TreeBox> boxes(trees);
-      std::vector<KIVListEntryRef> owners;
-      for (const TreeBox& box : boxes) {
-        Tree().lists.StartMultipleItemInvalidate(box.Root());
-        for (int i = 0; i < roots; ++i) owners.push_back(AddRootWithLevel(box.Root()));
-        Tree().lists.StopMultipleItemInvalidate(box.Root());
-      }
-      state.ResumeTiming();
-      for (const KIVListEntryRef owner : owners) Tree().entries.DeleteChildList(owner);
-      state.PauseTiming();
-    }
-    state.ResumeTiming();
-  }
+  TimeTreeWork(
+      state, trees,
+      [roots](const std::vector<TreeBox>& boxes) {
+        std::vector<KIVListEntryRef> owners;
+        for (const TreeBox& box : boxes) {
+          Tree().lists.StartMultipleItemInvalidate(box.Root());
+          for (int i = 0; i < roots; ++i) owners.push_back(AddRootWithLevel(box.Root()));
+          Tree().lists.StopMultipleItemInvalidate(box.Root());
+        }
+        return owners;
+      },
+      [](const auto&, const std::vector<KIVListEntryRef>& owners) {
+        for (const KIVListEntryRef owner : owners) Tree().entries.DeleteChildList(owner);
+      });
 }
 
 const Ratio kDeleteLevels(
