@@ -178,6 +178,24 @@ TEST_F(TreeLevelRulesTest, TheFirstRowInViewStaysWhenAnEntryLeaves) {
     EXPECT_EQ(Top("4"), 0) << way;
   }
   for (const KIVListEntryRef entry : unlinked) entries_->Destroy(entry);
+
+  // An emptied level is off the start path, however it was emptied.
+  HandleListResources([](void*) {});
+  const std::pair<const char*, std::function<void()>> empties[] = {
+      {"every entry removed",
+       [&] {
+         while (lists_->NumberOfEntries(root_) > 0) lists_->RemoveEntry(root_, 0);
+       }},
+      {"refilled with nothing",
+       [&] { lists_->SetMenuID(root_, client_, kListResourceID, nullptr); }},
+  };
+  for (const auto& [way, empty] : empties) {
+    Build("0 1 2 3 4 5 6 7 8 9");
+    ScrollTo(60);
+    ASSERT_EQ(Model().GetStartIndex(), 3) << way;
+    empty();
+    EXPECT_EQ(Model().GetStartIndex(), KIVHierarchyList::kStart_OffPath) << way;
+  }
 }
 
 // Each row starts from the list "a b c d e f g h i j", with its view scrolled to the top.
