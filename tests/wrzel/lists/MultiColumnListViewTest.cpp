@@ -162,12 +162,16 @@ TEST_F(MultiColumnListViewTest, WidthsHeadersAndRowHeightReachTheScreen) {
   const uint32_t hidden = AddColumn(0);
   AddColumn();
   EXPECT_EQ(Read(tables_->GetMaxColumnWidth, table_, clamped), 20U);
+  EXPECT_OK(tables_->HideColumnHeaders(table_));
   AddRow({u"wider than its column"});
   EXPECT_EQ(Read(tables_->GetColumnWidth, table_, clamped), 20U);
   EXPECT_EQ(Read(tables_->GetMaxColumnWidth, table_, clamped), kZELColumnWidth_NoLimit);
   EXPECT_EQ(Read(tables_->GetRowHeight, table_), 18U);
 
   GtkTreeView* view = FindTreeView(ShowWindow());
+  EXPECT_FALSE(gtk_tree_view_get_headers_visible(view)) << "hidden before the view was built";
+  EXPECT_OK(tables_->ShowColumnHeaders(table_));
+  EXPECT_TRUE(gtk_tree_view_get_headers_visible(view));
   EXPECT_EQ(gtk_tree_view_get_column(view, 2), nullptr);
   EXPECT_EQ(Read(tables_->GetColumnWidth, table_, hidden), 80U);
   const auto width_after = [&](auto set, uint32_t width) {
