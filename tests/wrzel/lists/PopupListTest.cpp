@@ -123,7 +123,11 @@ TEST_F(PopupListTest, DeletingTheSelectedEntrySelectsTheOldest) {
   EXPECT_EQ(Selected(), u"A");
   EXPECT_EQ(ComboText(shown_), "A");
 
-  for (int i = 0; i < 3; ++i) EXPECT_OK(popups_->DeletePopupListEntry(popup_, 0));
+  EXPECT_OK(popups_->DeletePopupListEntry(popup_, 1));
+  EXPECT_EQ(Selected(), u"B");
+  EXPECT_OK(popups_->DeletePopupListEntry(popup_, 1));
+  EXPECT_EQ(Selected(), u"Z") << "the last entry left";
+  EXPECT_OK(popups_->DeletePopupListEntry(popup_, 0));
   Open();
   PressKey(GDK_Return);
   EXPECT_EQ(ComboText(shown_), " ");
