@@ -49,6 +49,14 @@ TEST_F(SliderTest, TheShapeGivesTheDirectionAndTheTicksTheStep) {
   EXPECT_EQ(ValueOf(slider), 75);
 }
 
+TEST_F(SliderTest, APageIsTenStepsAlsoOnceALimitHasChanged) {
+  const ZELSliderRef slider = NewSlider(50, 0, 50);
+  ShowWindow();
+  EXPECT_OK(sliders_->SetMaximum(slider, 100));
+  PressKey(GDK_Page_Up);
+  EXPECT_EQ(ValueOf(slider), 40);
+}
+
 TEST_F(SliderTest, AProgramsValueIsSilentAndKeptUntilALimitPushesTheThumb) {
   const ZELSliderRef slider = NewSlider(0, 0, 100);
   ShowWindow();
