@@ -50,6 +50,32 @@ TEST_F(ModalRunTest, ClosingPutsBackWhatTheUserTypedBeforeCancelling) {
   EXPECT_EQ(text_at_the_end, u"kept");
 }
 
+// A timer ends a run that Return leaves open.
+TEST_F(ModalRunTest, ReturnInAFieldPressesTheDefaultItemUnlessItBreaksTheLine) {
+  constexpr int32_t kByTimer = 9;
+  const std::pair<const char*, int32_t> kCases[] = {
+      {kKIVItemType_TextEdit, kKIVItemID_OK},
+      {kKIVItemType_TextEditReadOnly, kKIVItemID_OK},
+      {kKIVItemType_TextEditMultiLine, kByTimer},
+      {kKIVItemType_TextEditMultiLineReadOnly, kKIVItemID_OK},
+  };
+  for (const auto& [type, result] : kCases) {
+    KIVItemRef field = nullptr;
+    const auto init = [&] {
+      field = Add(modal_, 3, type, "a");
+      AddOKAndCancel();
+    };
+    const auto user = [&] {
+      items_->Activate(field, true);
+      PressKey(GDK_Return);
+      const ClientProc end(
+          [&](KIVDialogRef dialog, KIVTimerID) { dialogs_->EndModal(dialog, kByTimer, false); });
+      dialogs_->CreateTimer(modal_, 0, 0, end, nullptr, 0);
+    };
+    EXPECT_EQ(RunModal(init, user), result) << type;
+  }
+}
+
 TEST_F(ModalRunTest, TheClientChoosesWhichItemsEndTheRun) {
   const auto init = [&] {
     // Set before their items exist.
