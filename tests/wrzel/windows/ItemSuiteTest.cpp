@@ -176,6 +176,13 @@ TEST_F(ItemSuite, PaneInAHostContainer) {
   EXPECT_TRUE(GTK_IS_LAYOUT(gtk_bin_get_child(GTK_BIN(window))));
   EXPECT_EQ(ShownText(label), "Displaced");
   g_object_unref(label);
+  // Hidden, the pane lets the window shrink to what is left.
+  gtk_widget_set_size_request(window, 300, 200);
+  EXPECT_OK(Hide(pane));
+  int width = 0;
+  int height = 0;
+  gtk_widget_get_size_request(window, &width, &height);
+  EXPECT_EQ(std::pair(width, height), std::pair(-1, -1));
   EXPECT_OK(panes_->Destroy(pane));
   EXPECT_EQ(gtk_bin_get_child(GTK_BIN(window)), nullptr);
 }
