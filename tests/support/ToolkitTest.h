@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstring>
 #include <functional>
 #include <list>
 #include <vector>
@@ -22,12 +23,20 @@
 inline ZELItemRef AsItem(void* control) { return static_cast<ZELItemRef>(control); }
 inline ZELVisualObjectRef AsObject(void* object) { return static_cast<ZELVisualObjectRef>(object); }
 
-// What a procedure writes to its last argument: Read(items_->IsEnabled, item). It must succeed.
+// What a procedure writes to its last argument: Read(items_->IsEnabled, item). It must succeed,
+// and it must write: the out value starts as a pattern that no procedure answers.
 template <class... Parameters, class... Arguments>
 auto Read(ZELErr (*procedure)(Parameters...), Arguments... arguments) {
-  std::remove_pointer_t<std::tuple_element_t<sizeof...(Arguments), std::tuple<Parameters...>>>
-      out{};
+  using Out =
+      std::remove_pointer_t<std::tuple_element_t<sizeof...(Arguments), std::tuple<Parameters...>>>;
+  static_assert(std::is_trivially_copyable_v<Out>);
+  constexpr int kUnwritten = 0xA5;
+  Out out;
+  std::memset(static_cast<void*>(&out), kUnwritten, sizeof out);
   EXPECT_OK(procedure(arguments..., &out));
+  Out unwritten;
+  std::memset(static_cast<void*>(&unwritten), kUnwritten, sizeof unwritten);
+  EXPECT_NE(std::memcmp(&out, &unwritten, sizeof out), 0) << "the procedure wrote nothing";
   return out;
 }
 
