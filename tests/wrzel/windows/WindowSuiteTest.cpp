@@ -254,7 +254,11 @@ TEST_F(WindowSuite, ShowingFocusesTheFirstWillingItemAndDisablingMovesOn) {
   EXPECT_OK(items_->Enable(AsItem(first), false));
   EXPECT_EQ(Read(windows_->GetCurrentFocusItem, window_), AsItem(second));
 
-  // A manual chain does not take in new items.
+  // Any value but 0 keeps the chain automatic; a manual one does not take in new items.
+  for (int32_t automatic : {2, -1}) {
+    EXPECT_OK(windows_->SetUseAutomaticFocusChain(window_, automatic));
+    EXPECT_EQ(Read(windows_->GetUseAutomaticFocusChain, window_), 1) << automatic;
+  }
   EXPECT_OK(windows_->SetUseAutomaticFocusChain(window_, false));
   EXPECT_EQ(Read(windows_->GetUseAutomaticFocusChain, window_), 0);
   ZELPushButtonRef late = NewButton(pane_, u"Late");
