@@ -193,6 +193,10 @@ TEST_F(ItemTest, IsMovedAndMeasured) {
   EXPECT_THAT(BoundsOf(item), FieldsAre(45, 50, 125, 90));
   items_->GetLocalRect(item, &rect);
   EXPECT_THAT(rect, FieldsAre(0, 0, 80, 40));
+  // A toolkit item has no size of its own to offer.
+  KIVPoint best = {7, 9};
+  items_->GetBestSize(item, &best);
+  EXPECT_THAT(best, FieldsAre(0, 0));
 
   Open(dialog_);
   const ScreenPoint corner = PointIn(WidgetOf(item), 0, 0);
