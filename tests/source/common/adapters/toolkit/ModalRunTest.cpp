@@ -1,4 +1,6 @@
 #include "kiv/KIVCustomResourceSuite.h"
+#include "kiv/ZELItemSuite.h"
+#include "kiv/ZELWindowSuite.h"
 #include "kiv/legacy/KIVZELConversionSuite.h"
 #include "tests/support/DialogTest.h"
 
@@ -148,6 +150,27 @@ TEST_F(ModalRunTest, DefaultNotifyGoesFromItemToDialogToTheEndOfTheRun) {
   EXPECT_THAT(log_, ElementsAre("User Changed 1"));
 }
 
+// The click that ends the run goes no further than the procedure that ended it.
+TEST_F(ModalRunTest, AContainersDefaultNotifyEndsTheRunAndTheClickThere) {
+  static int sPaneCommits = 0;
+  const auto init = [&] {
+    const KIVItemRef frame = Add(modal_, 5, kKIVItemType_ItemGroup, {10, 10, 300, 200});
+    ok_ = AddIn(frame, kKIVItemID_OK, kKIVItemType_TextPushButton, {20, 20, 120, 50});
+    items_->SetNotifyProc(frame, ClientProc([&](KIVItemRef item, KIVNotifierRef notifier) {
+                            dialogs_->DefaultNotify(items_->GetDialog(item), notifier);
+                          }));
+    ZELPaneRef pane = nullptr;
+    Suite<ZELWindowSuite>(kZELWindowSuite, kZELWindowSuiteVersion)
+        ->MainPane(conversion_->GetZELWindowRef(modal_), &pane);
+    Suite<ZELItemSuite>(kZELItemSuite, kZELItemSuiteVersion)
+        ->SetEventHandler(
+            reinterpret_cast<ZELItemRef>(pane), kZELEvent_Commit,
+            [](ZELEventInfoRef) { ++sPaneCommits; }, nullptr, nullptr);
+  };
+  EXPECT_EQ(RunModal(init, [&] { Click(WidgetOf(ok_)); }), 1);
+  EXPECT_EQ(sPaneCommits, 0);
+}
+
 TEST_F(ModalRunTest, NothingCancelsThroughADisabledOrDestroyedItem) {
   const auto user = [&] {
     items_->Enable(cancel_, false);
@@ -250,6 +273,25 @@ TEST_F(ModalRunTest, AWindowThatIsNotModalIsGoneAtOnce) {
                                                      &data, 0),
             0);
   EXPECT_THAT(log_, ElementsAre("dialog destroyed"));
+}
+
+// A hidden parent, which the back-end would never choose by itself.
+TEST_F(ModalRunTest, AGivenParentOwnsTheWindowHoweverTheDialogIsMade) {
+  GtkWidget* const parent = gtk_window_new(GTK_WINDOW_TOPLEVEL);
+  const auto parentOf = [&](KIVDialogRef dialog) {
+    return GTK_WIDGET(gtk_window_get_transient_for(GTK_WINDOW(WidgetOf(dialog))));
+  };
+  GtkWidget* seen = nullptr;
+  const ClientProc init([&](KIVDialogRef dialog) { seen = parentOf(dialog); });
+  conversion_->ModalZELWindow(client_, nullptr, 0, kKIVDialogStyle_Floating, init, nullptr, 0,
+                              parent);
+  EXPECT_EQ(seen, parent);
+
+  const KIVDialogRef made = conversion_->CreateZELWindow(
+      client_, nullptr, 0, kKIVDialogStyle_Floating, nullptr, nullptr, 0, parent);
+  EXPECT_EQ(parentOf(made), parent);
+  dialogs_->Destroy(made);
+  gtk_widget_destroy(parent);
 }
 
 TEST_F(ModalRunTest, AResourceHandlerFillsTheDialogBeforeTheInitProc) {
