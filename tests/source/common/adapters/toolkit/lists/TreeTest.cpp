@@ -1,5 +1,8 @@
 // The Hierarchy List and List Entry suites over a hierarchy list box.
 
+#include "kiv/KIVCustomResourceSuite.h"
+#include "kiv/KIVIconSuite.h"
+#include "kiv/KIVImageSuite.h"
 #include "tests/source/common/adapters/toolkit/lists/ListFixture.h"
 
 namespace {
@@ -213,6 +216,28 @@ TEST_F(TreeTest, PicturesShowOnlyInATreeMadeForThem) {
   levels_->DeselectAll(top_);
   EXPECT_EQ(CountPixels(WidgetOf(box_), 0xFF0000), 4 * kSide * kSide);
   EXPECT_EQ(CountPixels(WidgetOf(plain), 0xFF0000), 0);
+}
+
+// The tree loads each picture once, knowing it by its ID and its name together.
+TEST_F(TreeTest, APictureIsKnownByItsIDAndNameTogether) {
+  const auto* images = Suite<KIVImageSuite>(kKIVImageSuite, kKIVImageSuiteVersion);
+  Log asked;
+  client_->entry = [&](const char*, const char*, void* data) -> WRErr {
+    const auto& message = *static_cast<KIVCustomResourceMessage*>(data);
+    asked.push_back(std::to_string(message.id) + " " + (message.name ? message.name : "-"));
+    static_cast<const KIVIconResourceProcs*>(message.procs)
+        ->setImageProc(static_cast<KIVIconRef>(message.target), images->Create(8, 8, 0));
+    return kWRErr_None;
+  };
+  const KIVCustomResourceInfo format = {"Icons", 1, 0, nullptr, 0};
+  ASSERT_EQ(Suite<KIVCustomResourceSuite>(kKIVCustomResourceSuite, 3)
+                ->AddCustomResource(client_, kKIVResourceType_Icon, &format, nullptr),
+            kWRErr_None);
+  const std::pair<const char*, const char*> kPictures[] = {
+      {"A", "red"}, {"B", "blue"}, {"C", "red"}, {"A1", nullptr}, {"A2", ""}, {"X", "re"}};
+  for (const auto& [node, name] : kPictures) nodes_->SetPictureID(node_[node], 300, name);
+  EXPECT_THAT(asked, ElementsAre("300 red", "300 blue", "300 -", "300 re"));
+  client_->entry = nullptr;
 }
 
 TEST_F(TreeTest, TheFirstVersionsBuildAndWalkATree) {
