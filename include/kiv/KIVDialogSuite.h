@@ -110,7 +110,8 @@ typedef struct KIVDialogSuite9 {
   /* Moves the top-left corner. No effect on this platform. */
   void (*Move)(KIVDialogRef dialog, int32_t h, int32_t v);
   /* Resizes the content, keeping its top-left corner. Until the dialog is shown or given a place
-     of its own, it keeps its centre on its parent window instead. */
+     of its own, it keeps its centre instead, on its parent window or, where KIV centred it there,
+     on the screen, and stays on the screen as far as its size lets it. */
   void (*Size)(KIVDialogRef dialog, int32_t width, int32_t height);
   /* Converts the point in place. */
   void (*LocalToScreenPoint)(KIVDialogRef dialog, KIVPoint* point);

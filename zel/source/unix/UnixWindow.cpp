@@ -38,6 +38,26 @@ SignalConnection sActiveWindowWatch;
 
 bool IsShown(GtkWindow* window) { return window && gtk_widget_get_visible(GTK_WIDGET(window)); }
 
+bool Encloses(const NRect& outer, const NRect& inner) {
+  return inner.left >= outer.left && inner.top >= outer.top && inner.right <= outer.right &&
+         inner.bottom <= outer.bottom;
+}
+
+NRect CentredOn(const NRect& area, const NRect& rect) {
+  return RectAt(WrappingAdd(area.left, (Width(area) - Width(rect)) / 2),
+                WrappingAdd(area.top, (Height(area) - Height(rect)) / 2), Width(rect),
+                Height(rect));
+}
+
+// As the window manager would keep it: wholly on the area where it fits, else its corner.
+NRect KeptOn(const NRect& area, const NRect& rect) {
+  const auto keep = [](int32_t start, int32_t low, int32_t high, int32_t extent) {
+    return std::max(low, std::min(start, WrappingSub(high, extent)));
+  };
+  return RectAt(keep(rect.left, area.left, area.right, Width(rect)),
+                keep(rect.top, area.top, area.bottom, Height(rect)), Width(rect), Height(rect));
+}
+
 GtkWindow* ChooseTransientParent(GtkWindow* requested) {
   void* shell = UnixEnvironment::GetAppWindowData(kExternalShellKey);
   if (shell && UnixEnvironment::GetAppWindowData(kIsExternalKey)) return GTK_WINDOW(shell);
@@ -198,47 +218,63 @@ bool UnixWindow::HasRect(const ID& id) const {
 void UnixWindow::SetRect(const ID& id, const NRect& rect) {
   if (!HasRect(id)) throw InvalidID(id);
   if (being_deleted_) return;
-  bounds_ = RectAt(rect.left, rect.top, std::clamp(Width(rect), 1, kMaxWidgetExtent),
-                   std::clamp(Height(rect), 1, kMaxWidgetExtent));
-  const NPoint place = ChoosePlace({rect.left, rect.top});
+  const NRect asked = RectAt(rect.left, rect.top, std::clamp(Width(rect), 1, kMaxWidgetExtent),
+                             std::clamp(Height(rect), 1, kMaxWidgetExtent));
+  const bool first_placement = first_placement_;
   // Points are converted from where the window goes, which may not be the place asked for.
-  bounds_ = RectAt(place.h, place.v, Width(bounds_), Height(bounds_));
-  const NPoint position = MoveTo(place);
+  bounds_ = ChoosePlace(asked);
+  MoveTo({bounds_.left, bounds_.top}, first_placement);
   gtk_window_resize(Toplevel(), Width(bounds_), Height(bounds_));
   ReportSizeToHost();
-  if (first_placement_) CenterIfOutOfPlace(position);
 }
 
 // GTK centres a new window on its parent for the size it has then, which is none. Until the client
-// asks for a place of its own or the window is shown, a window that is only given a new size keeps
-// its centre on the parent instead of its corner.
-NPoint UnixWindow::ChoosePlace(const NPoint& asked) {
-  if (placed_) return asked;
-  NPoint current{};
-  gtk_window_get_position(Toplevel(), &current.h, &current.v);
-  placed_ = asked != current;
-  GtkWidget* parent = GTK_WIDGET(gtk_window_get_transient_for(Toplevel()));
-  if (placed_ || !parent || !gtk_widget_get_realized(parent) || !IsShown(GTK_WINDOW(parent))) {
-    return asked;
+// asks for a place of its own or the window is shown, a window that is only given a new size is
+// centred again for it, on its parent or on the screen, instead of keeping its corner.
+NRect UnixWindow::ChoosePlace(const NRect& asked) {
+  if (!placed_) {
+    NPoint current{};
+    gtk_window_get_position(Toplevel(), &current.h, &current.v);
+    placed_ = NPoint{asked.left, asked.top} != current;
   }
-  NPoint origin{};
-  gdk_window_get_origin(gtk_widget_get_window(parent), &origin.h, &origin.v);
-  return {WrappingAdd(origin.h, (parent->allocation.width - Width(bounds_)) / 2),
-          WrappingAdd(origin.v, (parent->allocation.height - Height(bounds_)) / 2)};
+  const NRect screen = ScreenBounds();
+  // The first place stands only if it is on the screen beside the host's own window.
+  const bool out_of_place =
+      first_placement_ && (!Encloses(screen, asked) || !IsShown(UnixEnvironment::GetAppWindow()));
+  if (out_of_place) first_placement_ = false;
+  // A place of KIV's own lies on the screen as far as the window's size lets it, as GTK's own
+  // centring would, or the window manager would move it away from where its points convert from.
+  if (!placed_) {
+    if (const auto parent = ShownParentBounds()) return KeptOn(screen, CentredOn(*parent, asked));
+  }
+  // Once centred on the screen, a window that is only sized stays centred there.
+  const bool centre_on_screen = out_of_place || (!placed_ && !first_placement_);
+  return centre_on_screen ? KeptOn(screen, CentredOn(screen, asked)) : asked;
 }
 
-// Returns where the window went.
-NPoint UnixWindow::MoveTo(const NPoint& position) {
+std::optional<NRect> UnixWindow::ShownParentBounds() const {
+  GtkWidget* parent = GTK_WIDGET(gtk_window_get_transient_for(Toplevel()));
+  if (!parent || !gtk_widget_get_realized(parent) || !IsShown(GTK_WINDOW(parent))) return {};
+  NPoint origin{};
+  gdk_window_get_origin(gtk_widget_get_window(parent), &origin.h, &origin.v);
+  return RectAt(origin.h, origin.v, parent->allocation.width, parent->allocation.height);
+}
+
+NRect UnixWindow::ScreenBounds() const {
+  GdkScreen* screen = gtk_window_get_screen(Toplevel());
+  return RectAt(0, 0, gdk_screen_get_width(screen), gdk_screen_get_height(screen));
+}
+
+void UnixWindow::MoveTo(const NPoint& position, bool first_placement) {
   gtk_window_move(Toplevel(), WrappingAdd(position.h, frame_offset_.h),
                   WrappingAdd(position.v, frame_offset_.v));
   // A mapped window reports its old place until the window manager has answered.
-  if (!first_placement_ || gtk_widget_get_mapped(GetWindowRef())) return position;
+  if (!first_placement || gtk_widget_get_mapped(GetWindowRef())) return;
   NPoint actual{};
   gtk_window_get_position(Toplevel(), &actual.h, &actual.v);
   if (actual != position) {
     frame_offset_ = {WrappingSub(position.h, actual.h), WrappingSub(position.v, actual.v)};
   }
-  return actual;
 }
 
 void UnixWindow::ReportSizeToHost() {
@@ -251,16 +287,6 @@ void UnixWindow::ReportSizeToHost() {
     g_object_set_data(object, kWidthKey, GINT_TO_POINTER(Width(bounds_)));
     g_object_set_data(object, kHeightKey, GINT_TO_POINTER(Height(bounds_)));
   }
-}
-
-void UnixWindow::CenterIfOutOfPlace(const NPoint& position) {
-  GdkScreen* screen = gtk_window_get_screen(Toplevel());
-  const int spare_width = gdk_screen_get_width(screen) - Width(bounds_);
-  const int spare_height = gdk_screen_get_height(screen) - Height(bounds_);
-  const bool on_screen = position.h <= spare_width && position.v <= spare_height;
-  if (on_screen && IsShown(UnixEnvironment::GetAppWindow())) return;
-  gtk_window_move(Toplevel(), std::max(0, spare_width / 2), std::max(0, spare_height / 2));
-  first_placement_ = false;
 }
 
 void UnixWindow::GetRect(const ID& id, NRect& rect) const {

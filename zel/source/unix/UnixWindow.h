@@ -2,6 +2,7 @@
 
 #include <gtk/gtk.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -39,8 +40,9 @@ class UnixWindow : public WindowImp {
   void PreDeletion() override;
   void Teardown() override;
 
-  // Content and frame are treated alike. The first placement may centre the window instead, and a
-  // new size alone keeps it centred on its parent until it is placed or shown.
+  // Content and frame are treated alike. The first placement may centre the window on the screen
+  // instead, and a new size alone keeps it centred on its parent or the screen until it is placed
+  // or shown. A place of KIV's own lies on the screen as far as the window's size lets it.
   void SetRect(const ID& id, const NRect& rect) override;
   void GetRect(const ID& id, NRect& rect) const override;
   bool HasRect(const ID& id) const override;
@@ -82,10 +84,11 @@ class UnixWindow : public WindowImp {
   void SetWindowStyle(const ID& style, bool resizable, GtkWindow* parent);
   void InstallGTKEventHandlers();
 
-  NPoint ChoosePlace(const NPoint& asked);
-  NPoint MoveTo(const NPoint& position);
+  NRect ChoosePlace(const NRect& asked);
+  std::optional<NRect> ShownParentBounds() const;
+  NRect ScreenBounds() const;
+  void MoveTo(const NPoint& position, bool first_placement);
   void ReportSizeToHost();
-  void CenterIfOutOfPlace(const NPoint& position);
 
   bool GenericEventHandler(const GdkEvent& event);
   void ActivateCancelOrDefault();
