@@ -18,7 +18,8 @@ SuiteProviderCore::SuiteProviderCore(const char* name, int32_t apiVersion, int32
       size_(size) {}
 
 void SuiteProviderCore::Startup() {
-  // A repeated "Startup" keeps the block that clients may already hold.
+  // A repeated "Startup" keeps the block that clients may already hold, and adds it to the host's
+  // list only if it is not there yet: once, or again after a host's error refused it.
   if (!block_) {
     void* block = nullptr;
     ThrowIfError(Plugin::GetBasicSuite()->AllocateBlock(size_, &block));
@@ -26,10 +27,12 @@ void SuiteProviderCore::Startup() {
   }
   if (!block_) throw WRErrException(kWRErr_BadParameter);
   std::memcpy(block_, procs_, size_);
+  if (published_) return;
 
   Suite<WRSuitesSuite> suites(kWRSuitesSuite, kWRSuitesSuiteVersion);
   ThrowIfError(suites->AddSuite(nullptr, Plugin::sSelf, name_, api_version_, internal_version_,
                                 block_, &suite_));
+  published_ = true;
 }
 
 void SuiteProviderCore::Shutdown() {
@@ -37,6 +40,7 @@ void SuiteProviderCore::Shutdown() {
   ClearSuiteProcs();
   Plugin::GetBasicSuite()->FreeBlock(block_);
   block_ = nullptr;
+  published_ = false;
 }
 
 void SuiteProviderCore::Unload() { ClearSuiteProcs(); }

@@ -35,6 +35,7 @@ class SuiteProviderCore : public Initializer {
   uint32_t size_;
   void* block_ = nullptr;
   WRSuite* suite_ = nullptr;
+  bool published_ = false;  // the host has accepted the block
 };
 
 // The provider of a table of type T; a static object beside the suite's implementation.

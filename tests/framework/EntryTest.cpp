@@ -1,5 +1,7 @@
 #include <algorithm>
+#include <map>
 #include <span>
+#include <string>
 
 #include "kiv/KIVUnixHostSuite.h"
 #include "kiv/legacy/KIVHostSuite.h"
@@ -60,16 +62,49 @@ TEST_F(EntryTest, AHostsErrorFailsStartupAndANewAttemptWorks) {
   host_.suites_suite.AddSuite = [](auto...) { return kHostError; };
   EXPECT_EQ(host_.Startup(*kiv_), kHostError);
   EXPECT_EQ(kiv_->globals, nullptr);
-  Stop();
 
   host_.suites_suite.AddSuite = add;
-  host_.suites.Refuse(kWRStringsSuite);
-  EXPECT_EQ(host_.Startup(*kiv_), kWRErr_SuiteNotFound);
-  Stop();
-
-  host_.suites.Refuse(kWRStringsSuite, kWRErr_None);
   Start();
   EXPECT_EQ(Suite<KIVHostSuite1>(kKIVHostSuite, 1)->PointerInUse(), 0);
+}
+
+// The host's list takes each table once, however often "Startup" comes, and none after
+// "Shutdown", which is final.
+TEST_F(EntryTest, EachTableIsPublishedOnceAndNoneAfterShutdown) {
+  static std::map<std::pair<std::string, int32_t>, int> added;
+  static int calls = 0;
+  static decltype(host_.suites_suite.AddSuite) add = host_.suites_suite.AddSuite;
+  constexpr int kFailingCall = 10;
+  host_.suites_suite.AddSuite = [](void* list, WRPlugin* provider, const char* name,
+                                   int32_t version, int32_t internal, const void* table,
+                                   WRSuite** suite) {
+    if (++calls == kFailingCall) return kHostError;
+    ++added[{name, version}];
+    return add(list, provider, name, version, internal, table, suite);
+  };
+  const auto expectEachOnce = [&] {
+    const auto& listed = host_.suites.All();
+    EXPECT_EQ(
+        std::ranges::count_if(listed, [&](auto& suite) { return suite.second.provider == kiv_; }),
+        std::ssize(added));
+    for (const auto& [key, count] : added) EXPECT_EQ(count, 1) << key.first << " " << key.second;
+  };
+
+  EXPECT_EQ(host_.Startup(*kiv_), kHostError);
+  Start();
+  expectEachOnce();
+  void* const runtime = kiv_->globals;
+  EXPECT_EQ(host_.Startup(*kiv_), kWRErr_None);
+  EXPECT_EQ(kiv_->globals, runtime);
+  expectEachOnce();
+
+  Stop();
+  added.clear();
+  EXPECT_EQ(host_.Startup(*kiv_), kWRErr_Unimplemented);
+  EXPECT_EQ(kiv_->globals, nullptr);
+  EXPECT_TRUE(added.empty());
+  EXPECT_TRUE(host_.blocks.empty());
+  EXPECT_EQ(host_.suites.CountAcquisitions(), 0);
 }
 
 TEST_F(EntryTest, StartupCanBeRepeatedWithoutAShutdownBetween) {
@@ -94,7 +129,6 @@ TEST_F(EntryTest, MapsWhatIsThrownToACode) {
   for (const auto& [failing, code] : cases) {
     host_.basic_suite.AllocateBlock = failing;
     EXPECT_EQ(host_.Startup(*kiv_), code);
-    Stop();
   }
 
   WRMessageHeader withoutBasicSuite{0, kiv_, nullptr, nullptr};

@@ -1,6 +1,7 @@
 #include "framework/Initializer.h"
 #include "framework/Plugin.h"
 #include "framework/Shell.h"
+#include "framework/WRErrException.h"
 #include "source/common/runtime/HostSuites.h"
 #include "source/common/runtime/KIV.h"
 
@@ -18,6 +19,9 @@ class CreateKIVInitializer : public Trellis::Initializer {
 
  private:
   static void CreateKIV() {
+    // The toolkit stops sending events at shut-down, for good: a runtime made after it would
+    // publish tables whose windows never call a client.
+    if (sEnded) throw Trellis::WRErrException(kWRErr_Unimplemented);
     if (gKIV) return;
     if (!ExtensibleHostProvidedSuite::Instance()) new ExtensibleHostProvidedSuite;
     // A suite that is missing is only noticed where it is used.
@@ -29,6 +33,7 @@ class CreateKIVInitializer : public Trellis::Initializer {
 
   static void DestroyKIV() {
     if (gKIV) {
+      sEnded = true;
       Trellis::CatchAndDrop([] {
         gKIV->Shutdown();
         delete gKIV;
@@ -41,6 +46,8 @@ class CreateKIVInitializer : public Trellis::Initializer {
     delete ExtensibleHostProvidedSuite::Instance();
     sWRBasic = nullptr;
   }
+
+  static inline bool sEnded = false;  // a runtime has been shut down
 };
 
 CreateKIVInitializer sCreateKIV;

@@ -27,15 +27,19 @@ class RuntimeTest : public UnstartedTest {
   }
 };
 
-TEST_F(RuntimeTest, TheUnitsTableEndsWhereTheHostsListEnds) {
-  for (const char16_t* end : {u"", u"-1 x", u"cm", u"4"}) {
-    SetUnitWords({u"1 Pt", u"2 In", end, u"3 mm"});
-    if (!*end) host_.strings.erase({kKIVStringList_UnitWords, 3});
-    Start();
-    EXPECT_THAT(UnitsTable(), ElementsAre("\xB0=7", "pt=1", "in=2"));
-    Stop();
-  }
+// Each case has a process of its own, as KIV starts only once in one.
+class UnitsTableEndTest : public RuntimeTest,
+                          public testing::WithParamInterface<const char16_t*> {};
+
+TEST_P(UnitsTableEndTest, TheUnitsTableEndsWhereTheHostsListEnds) {
+  const char16_t* end = GetParam();
+  SetUnitWords({u"1 Pt", u"2 In", end, u"3 mm"});
+  if (!*end) host_.strings.erase({kKIVStringList_UnitWords, 3});
+  Start();
+  EXPECT_THAT(UnitsTable(), ElementsAre("\xB0=7", "pt=1", "in=2"));
 }
+
+INSTANTIATE_TEST_SUITE_P(Ends, UnitsTableEndTest, testing::Values(u"", u"-1 x", u"cm", u"4"));
 
 TEST_F(RuntimeTest, WithoutConversionTheDegreeMarkIsEmptyAndAFailedReadingIsTriedAgain) {
   SetUnitWords({u"2 in", u"2 inch"});
@@ -76,24 +80,31 @@ TEST_F(RuntimeTest, TheUnitsTableTakesABlockForAHundredRecordsAndCutsItToSize) {
   EXPECT_THAT(calls, ElementsAre(reading[0], reading[1], reading[0], reading[1]));
 }
 
-TEST_F(RuntimeTest, IndexedStringsUseOnlyTheSlotsOfTheHostsVersion) {
+struct HostVersionCase {
+  int32_t version;
+  std::string multibyte;
+  std::u16string unicode;
+};
+
+class IndexedStringTest : public RuntimeTest,
+                          public testing::WithParamInterface<HostVersionCase> {};
+
+TEST_P(IndexedStringTest, IndexedStringsUseOnlyTheSlotsOfTheHostsVersion) {
+  const auto& [version, multibyte, unicode] = GetParam();
   host_.strings = {{{5, 1}, u"text"}};
-  const struct {
-    int32_t version;
-    std::string multibyte;
-    std::u16string unicode;
-  } cases[] = {{1, "before", u""}, {2, "text", u""}, {3, "", u"text"}};
-  for (const auto& [version, multibyte, unicode] : cases) {
-    host_.suites.Refuse(kKIVHostInitSuite);
-    host_.suites.Add(kKIVHostInitSuite, version, &host_.init_suite);
-    Start();
-    KIVUIString text("before");
-    KIV::GetIndexString(nullptr, 5, 1, text);
-    EXPECT_EQ(text.Multibyte(), multibyte);
-    EXPECT_EQ(text.Utf16(), unicode);
-    Stop();
-  }
+  host_.suites.Refuse(kKIVHostInitSuite);
+  host_.suites.Add(kKIVHostInitSuite, version, &host_.init_suite);
+  Start();
+  KIVUIString text("before");
+  KIV::GetIndexString(nullptr, 5, 1, text);
+  EXPECT_EQ(text.Multibyte(), multibyte);
+  EXPECT_EQ(text.Utf16(), unicode);
 }
+
+INSTANTIATE_TEST_SUITE_P(Versions, IndexedStringTest,
+                         testing::Values(HostVersionCase{1, "before", u""},
+                                         HostVersionCase{2, "text", u""},
+                                         HostVersionCase{3, "", u"text"}));
 
 TEST_F(RuntimeTest, FrameRatesAndApplicationUnits) {
   Start();
