@@ -89,11 +89,16 @@ TEST_F(TabTest, ATypedTextViewMovesToAPageThatWasNeverShown) {
   gtk_grab_remove(grabber);
 }
 
-TEST_F(TabTest, IndexesCountOnlyTheTabsInTheStrip) {
+TEST_F(TabTest, IndexesAndTitlesFollowTheTabsInTheStrip) {
   EXPECT_OK(Hide(tab_[1]));
   EXPECT_OK(groups_->SetSelectedTab(tab_[2]));
   EXPECT_EQ(Selected(), tab_[2]);
   EXPECT_EQ(Screen(), "A[C] c");
+  EXPECT_OK(SetText(tab_[2], u"See"));
+  EXPECT_OK(SetText(tab_[1], u"Bee"));
+  EXPECT_EQ(Screen(), "A[See] c");
+  EXPECT_OK(Show(tab_[1]));
+  EXPECT_EQ(Screen(), "ABee[See] c");
 }
 
 TEST_F(TabTest, AClickSwitchesThePageBeforeItIsReported) {

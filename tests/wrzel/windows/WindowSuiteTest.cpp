@@ -247,6 +247,9 @@ TEST_F(WindowSuite, ShowingFocusesTheFirstWillingItemAndDisablingMovesOn) {
   EXPECT_TRUE(gtk_widget_has_focus(FindButton(nullptr, "First")));
 
   EXPECT_EQ(items_->SetFocus(AsItem(disabled), true), kZELErr_FocusRefused);
+  // Giving the focus up only validates, so what cannot take the focus may still give it up.
+  EXPECT_OK(items_->SetFocus(AsItem(disabled), false));
+  EXPECT_OK(items_->SetFocus(AsItem(pane_), false));
   EXPECT_OK(items_->SetFocus(AsItem(second), true));
   EXPECT_TRUE(gtk_widget_has_focus(FindButton(nullptr, "Second")));
   EXPECT_EQ(Read(windows_->GetCurrentFocusItem, window_), AsItem(first));

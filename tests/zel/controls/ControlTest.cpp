@@ -56,6 +56,11 @@ class ControlTest : protected GuiSession, public testing::Test {
     return pango_font_description_get_weight(style->font_desc) == PANGO_WEIGHT_BOLD;
   }
 
+  // What the listeners record. It comes before the window, so that whatever the window sends as it
+  // goes at the end of a test still has somewhere to go.
+  std::vector<std::pair<VisualObject*, uint32_t>> events_;
+  int heard_ = 0;
+
   const Owned<Window> window_ =
       MakeOwned<Window>(Window::kStyle_DocumentWindow, true, false, nullptr);
   Pane* const pane_ = window_->MainPane();
@@ -105,8 +110,8 @@ TEST_F(ControlTest, OnlyStaticTextHasColoursAndOnlyTextControlsAJustification) {
 TEST_F(ControlTest, ASuspendedFieldCommitsNothingWhenTheFocusLeaves) {
   TextControl* field = NewField(L"");
   TextControl* other = NewField(L"");
-  int commits = 0;
-  field->SetListener(kEvent_Commit, [&](EventInfo&) { ++commits; });
+  int& commits = heard_;
+  field->SetListener(kEvent_Commit, [&commits](EventInfo&) { ++commits; });
   Show();
   Type("a");
   auto& platform = static_cast<UnixWindow&>(*window_->GetImplementor());
@@ -123,10 +128,10 @@ TEST_F(ControlTest, ReturnCommitsAndThenActivatesTheDefaultItem) {
   TextControl* field = NewField(L"");
   auto* button = new PushButton(pane_, NextRow(), L"OK");
   window_->SetDefaultItem(button);
-  std::vector<std::pair<VisualObject*, uint32_t>> events;
+  auto& events = events_;
   for (uint32_t kind : {kEvent_TextChanged, kEvent_Commit}) {
-    window_->SetListener(kind,
-                         [&](EventInfo& e) { events.emplace_back(e.GetTarget(), e.GetEvent()); });
+    window_->SetListener(
+        kind, [&events](EventInfo& e) { events.emplace_back(e.GetTarget(), e.GetEvent()); });
   }
   const std::pair changed{field, kEvent_TextChanged};
   const std::pair committed{field, kEvent_Commit};
@@ -156,8 +161,8 @@ TEST_F(ControlTest, ReturnCommitsAndThenActivatesTheDefaultItem) {
 
 TEST_F(ControlTest, TheValidateEventStopsAtAFieldThatRefusesItsText) {
   TextControl* field = NewField(L"abc");
-  int reached_window = 0;
-  window_->SetListener(kEvent_Validate, [&](EventInfo&) { ++reached_window; });
+  int& reached_window = heard_;
+  window_->SetListener(kEvent_Validate, [&reached_window](EventInfo&) { ++reached_window; });
   const auto validate = [&] {
     EventInfo info(kEvent_Validate, field);
     field->DispatchEvent(info);
@@ -228,8 +233,8 @@ TEST_F(ControlTest, TheFocusFollowsTheTabsAndARefusedTextBlocksTheirKeys) {
   EXPECT_THROW(group->SetSelectedTab(2), std::runtime_error);
   EXPECT_EQ(group->TabAt(-1), nullptr);
 
-  int selections = 0;
-  group->SetListener(kEvent_TabSelected, [&](EventInfo&) { ++selections; });
+  int& selections = heard_;
+  group->SetListener(kEvent_TabSelected, [&selections](EventInfo&) { ++selections; });
   gtk_widget_grab_focus(FindWidget(nullptr, GTK_TYPE_NOTEBOOK));
   fields[1]->Numeric().SetIntValue(1);
   gtk_entry_set_text(GTK_ENTRY(fields[1]->GetWindowRef()), "abc");
@@ -252,8 +257,8 @@ TEST_F(ControlTest, TheFocusGoesStraightToWhereTheKeysAreUsed) {
   auto* last = new TextControl(pane_, {0, 270, 200, 296}, L"", {});
   Show();
   Settle();
-  int passed_through = 0;
-  first->SetListener(kEvent_FocusIn, [&](EventInfo&) { ++passed_through; });
+  int& passed_through = heard_;
+  first->SetListener(kEvent_FocusIn, [&passed_through](EventInfo&) { ++passed_through; });
   const auto focused = [&] { return gtk_window_get_focus(GTK_WINDOW(window_->GetWindowRef())); };
 
   const struct {
@@ -296,8 +301,15 @@ TEST_F(ControlTest, PictureButtonsInARadioGroupSelectOneAnother) {
     buttons.push_back(new PicturePushButton(pane_, NextRow(), kButtonMode_Radio));
     group->AddToGroup(buttons.back());
   }
-  int commits = 0;
-  window_->SetListener(kEvent_Commit, [&](EventInfo&) { ++commits; });
+  // Only the selected state counts as selected, not the first state nor any other.
+  EXPECT_EQ(group->GetSelected(), nullptr);
+  for (uint32_t state : {kImageState_Normal, kImageState_Rollover, kImageState_SelectedRollover,
+                         kImageState_Disabled}) {
+    buttons[0]->SetCurrentImageState(state);
+    EXPECT_EQ(group->GetSelected(), nullptr) << state;
+  }
+  int& commits = heard_;
+  window_->SetListener(kEvent_Commit, [&commits](EventInfo&) { ++commits; });
   Show();
   Click(buttons[0]->GetWindowRef());
   Click(buttons[1]->GetWindowRef());
