@@ -156,8 +156,10 @@ typedef struct KIVBasicSuite8 {
   void (*LightweightErrorAlert)(const char* text);
   /* The same with UTF-16 text. */
   void (*LightweightErrorAlertW)(const uint16_t* text);
-  /* Copies the localised text of a key that begins with "$$$"; false for any other. `size` is
-   * the buffer's going in and the text's coming out, so a null buffer asks for the size. */
+  /* Copies the localised text of a key that begins with "$$$"; false for any other, and false when
+   * the host has no keyed strings. The text is in the host's 8-bit encoding, which need not be
+   * Latin-1: to show the text, pass the key itself to a SetText instead. `size` is the
+   * buffer's going in and the text's coming out, so a null buffer asks for the size. */
   KIVBoolean (*LookUpGlossa)(WRPlugin* plugin, const char* key, char* buffer, uint32_t* size);
 } KIVBasicSuite8;
 

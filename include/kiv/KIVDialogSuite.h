@@ -136,7 +136,9 @@ typedef struct KIVDialogSuite9 {
   void (*SetFont)(KIVDialogRef dialog, KIVFont font);
   /* The dialog's font. Always kKIVFont_None on this platform. */
   KIVFont (*GetFont)(KIVDialogRef dialog);
-  /* Sets the title from Latin-1 text. */
+  /* Sets the title from Latin-1 text. A keyed text ("$$$/path=default") becomes the localised
+   * text for the dialog's plug-in, or else its default, taken from the host as UTF-16 where it
+   * can; the text stays as written when the host has no keyed strings. SetTextW takes no keys. */
   void (*SetText)(KIVDialogRef dialog, const char* text);
   /* Sets the title from UTF-16 text. */
   void (*SetTextW)(KIVDialogRef dialog, const uint16_t* text);

@@ -107,7 +107,8 @@ typedef struct KIVEntrySuite6 {
   void (*SetDisabledPicture)(KIVEntryRef entry, KIVIconRef icon);
   /* The icon of the disabled picture. Always null on this platform. */
   KIVIconRef (*GetDisabledPicture)(KIVEntryRef entry);
-  /* Sets the text from Latin-1 text. */
+  /* Sets the text from Latin-1 text. A keyed text ("$$$/path=default") is localised for the plug-in
+   * of the list's dialog, as the Dialog suite's SetText says. */
   void (*SetText)(KIVEntryRef entry, const char* text);
   /* Sets the text from UTF-16 text. */
   void (*SetTextW)(KIVEntryRef entry, const uint16_t* text);

@@ -184,7 +184,9 @@ typedef struct KIVItemSuite10 {
   KIVFont (*GetFont)(KIVItemRef item);
   /* Sets the text from Latin-1 text. A text field's procedure hears the new text as Intermediate
    * Changed. On a numeric field an empty text means 0; a text that is no number, or lies outside
-   * the limits, is refused: the number-error handler hears of it and the value's text stays. */
+   * the limits, is refused: the number-error handler hears of it and the value's text stays. A
+   * keyed text ("$$$/path=default") is localised for the dialog's plug-in, as the Dialog suite's
+   * SetText says. */
   void (*SetText)(KIVItemRef item, const char* text);
   /* Sets the text from UTF-16 text. A text with a lone surrogate is refused whole and leaves the
    * item empty. */

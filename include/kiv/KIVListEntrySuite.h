@@ -117,7 +117,8 @@ typedef struct KIVListEntrySuite4 {
   /* The resource of the disabled picture. Either output may be null. Always 0 and null on this
    * platform. */
   void (*GetDisabledPictureID)(KIVListEntryRef entry, int32_t* id, const char** name);
-  /* Sets the text from Latin-1 text. */
+  /* Sets the text from Latin-1 text. A keyed text ("$$$/path=default") is localised for the plug-in
+   * of the list's dialog, as the Dialog suite's SetText says. */
   void (*SetText)(KIVListEntryRef entry, const char* text);
   /* Sets the text from UTF-16 text. */
   void (*SetTextW)(KIVListEntryRef entry, const uint16_t* text);

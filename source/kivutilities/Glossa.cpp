@@ -66,10 +66,18 @@ bool Glossa::SuitesAreAvailable() {
 }
 
 KIVUIString Glossa::LookUp(const KIVUIString& key, WRPlugin* plugin) {
+  return LookUp(key, plugin, Unicode::HasUnicode());
+}
+
+KIVUIString Glossa::LookUpForDisplay(const KIVUIString& key, WRPlugin* plugin) {
+  return LookUp(key, plugin, SuitesAreAvailable() && HasUnicodeText());
+}
+
+KIVUIString Glossa::LookUp(const KIVUIString& key, WRPlugin* plugin, bool unicode) {
   if (!SuitesAreAvailable()) return key;
   ReadMainDictionaryAndThisDictionary(plugin);
   KIVUIString text;
-  Glossa(key.c_str(), plugin).GetText(text);
+  Glossa(key.c_str(), plugin).GetText(text, unicode);
   return text;
 }
 
@@ -82,9 +90,15 @@ bool Glossa::LookUp(const KIVUIString& key, WRPlugin* plugin, char* buffer, uint
   return true;
 }
 
-void Glossa::GetText(KIVUIString& out) const {
+void Glossa::GetText(KIVUIString& out) const { GetText(out, Unicode::HasUnicode()); }
+
+bool Glossa::HasUnicodeText() {
+  return sVTGlossa->GetUnicodeBufferSize && sVTGlossa->GetUnicodeText;
+}
+
+void Glossa::GetText(KIVUIString& out, bool unicode) const {
   // One spare zero, should a host leave the terminator out of its sizes.
-  if (Unicode::HasUnicode()) {
+  if (unicode) {
     const uint32_t size = GetUnicodeBufferSize();
     std::vector<uint16_t> buffer(size_t{size} + 1);
     GetUnicodeText(buffer.data(), size, true);

@@ -2,6 +2,10 @@
 
 #include <cstring>
 
+#include "framework/WRErrException.h"
+#include "source/common/runtime/KIVUIString.h"
+#include "source/common/runtime/Unicode.h"
+#include "source/kivutilities/Glossa.h"
 #include "util/UniChar.h"
 
 namespace KIVSpace {
@@ -13,6 +17,23 @@ std::wstring ToToolkitText(const char* text) {
 }
 
 std::wstring ToToolkitText(const uint16_t* text) { return Util::UniCharConverter(text); }
+
+std::wstring ToToolkitText(const char* text, WRPlugin* plugin) {
+  const KIVUIString key(text);
+  if (!key.IsGlossaLiteral()) return ToToolkitText(text);
+  try {
+    const KIVUIString localised = Glossa::LookUpForDisplay(key, plugin);
+    if (localised.HaveUnicodeString()) return ToToolkitText(localised.w_str());
+    // Only the host knows its own 8-bit encoding.
+    if (Unicode::HasUnicode()) {
+      return ToToolkitText(
+          reinterpret_cast<const uint16_t*>(localised.UnicodeEquivalent().c_str()));
+    }
+    return ToToolkitText(localised.c_str());
+  } catch (const Trellis::WRErrException&) {
+    return ToToolkitText(text);
+  }
+}
 
 void CopyToClient(const std::wstring& text, char* buffer, int32_t size) {
   if (size <= 0) return;

@@ -38,7 +38,10 @@ class RowAdapter : public Interface {
   void MakeVisible() override { Owner().Rows()->MakeListItemVisible(row_); }
   bool IsVisible() override { return Owner().Rows()->IsListItemVisible(row_); }
 
-  void SetText(const char* text) override { SetRowText(ToToolkitText(text)); }
+  void SetText(const char* text) override {
+    ItemRefTarget* item = GetItem();
+    SetRowText(ToToolkitText(text, item ? item->GetPluginRef() : nullptr));
+  }
   void SetText(const uint16_t* text) override { SetRowText(ToToolkitText(text)); }
   void GetText(char* buffer, int32_t size) const override {
     CopyToClient(GetRowText(), buffer, size);

@@ -255,7 +255,7 @@ std::wstring ZELItemAdapter::GetTitle() const {
   return title;
 }
 
-void ZELItemAdapter::SetText(const char* text) { SetTitle(ToToolkitText(text)); }
+void ZELItemAdapter::SetText(const char* text) { SetTitle(ToToolkitText(text, GetPluginRef())); }
 
 void ZELItemAdapter::SetText(const uint16_t* text) { SetTitle(ToToolkitText(text)); }
 

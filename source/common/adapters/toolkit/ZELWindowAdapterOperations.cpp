@@ -104,7 +104,9 @@ std::wstring ZELWindowAdapter::GetTitle() const {
   return title;
 }
 
-void ZELWindowAdapter::SetText(const char* text) { GetZELWindow().SetTitle(ToToolkitText(text)); }
+void ZELWindowAdapter::SetText(const char* text) {
+  GetZELWindow().SetTitle(ToToolkitText(text, GetPluginRef()));
+}
 
 void ZELWindowAdapter::SetText(const uint16_t* text) {
   GetZELWindow().SetTitle(ToToolkitText(text));
