@@ -48,8 +48,10 @@ typedef struct KIVBasicSuite8 {
   void (*EnableToolTips)(KIVBoolean enable);
   /* Whether tool tips are on, as they are at first. */
   KIVBoolean (*AreToolTipsEnabled)(void);
-  /* Formats a value, a length being in points. Units of length always get their suffix, others
-   * only when asked. */
+  /* Formats a value, a length being in points, as a terminated text. Units of length get their
+   * suffix, others only when asked, and only where the host gives one: a length's suffix is the
+   * host's list -4200 (KIVHostTypes.h), so without KIV Host Init it has none. Without the host's
+   * Unicode suite the suffix is the one that the host gives in the buffer's own form, or none. */
   void (*ValueToString)(float value, char* buffer, int32_t size, KIVUnits units, int32_t precision,
                         KIVBoolean alwaysAppendUnits);
   /* The same with UTF-16 text. */
@@ -57,7 +59,9 @@ typedef struct KIVBasicSuite8 {
                          int32_t precision, KIVBoolean alwaysAppendUnits);
   /* Parses a number, perhaps with units and one operator. `units` applies where none are typed;
    * a length is given in points. A null text is empty, which reads as 0. A number too large for a
-   * float gives an infinity and true, as a quotient by zero does. */
+   * float gives an infinity and true, as a quotient by zero does. The unit words are the host's
+   * list -4300 and the degree mark; without the host's Unicode suite, those that the host gives
+   * as 8-bit text. */
   KIVBoolean (*StringToValue)(const char* text, float* value, KIVUnits units);
   /* The same with UTF-16 text. */
   KIVBoolean (*StringToValueW)(const uint16_t* text, float* value, KIVUnits units);

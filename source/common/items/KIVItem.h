@@ -170,7 +170,8 @@ class KIVItem : public KIVBase {
   virtual bool DefaultTextToFloat(const KIVUIString& text, float* value);
 
   // The conversions that need no item.
-  static constexpr auto& ValueToString = NumericText::ValueToString;
+  static constexpr void (&ValueToString)(float, KIVUIString&, KIVUnits, int32_t,
+                                         bool) = NumericText::ValueToString;
   static constexpr auto& StringToValue = NumericText::StringToValue;
   static constexpr auto& UsuallyShowsUnits = NumericText::UsuallyShowsUnits;
 

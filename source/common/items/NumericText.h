@@ -3,8 +3,7 @@
 #include <cstdint>
 
 #include "kiv/KIVTypes.h"
-
-class KIVUIString;
+#include "source/common/runtime/KIVUIString.h"
 
 // Numbers as text with units, and back. Lengths are held in points whatever unit is shown. Unit
 // words, suffixes, the decimal point and the frame rate are the runtime's.
@@ -13,6 +12,10 @@ namespace NumericText {
 // Formats a value with at most `precision` decimals. The text is UTF-16 when its suffix is.
 void ValueToString(float value, KIVUIString& text, KIVUnits units, int32_t precision,
                    bool show_units);
+// The same for a caller that needs the text in one form. Where the host cannot convert, the text
+// is in that form, with a suffix only where the host has one in that form too.
+void ValueToString(float value, KIVUIString& text, KIVUnits units, int32_t precision,
+                   bool show_units, TextForm needed);
 
 // Reads what a user typed into a field of the given units: a number, with a unit word where
 // allowed, or two of them joined by + - * /. A percentage is taken of `current_value`. Blank text

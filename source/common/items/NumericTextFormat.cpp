@@ -2,12 +2,14 @@
 #include <array>
 #include <cmath>
 #include <cstdio>
+#include <optional>
 #include <string>
 
 #include "source/common/items/NumericText.h"
 #include "source/common/items/TimeCode.h"
 #include "source/common/items/UnitTraits.h"
 #include "source/common/runtime/KIV.h"
+#include "source/common/runtime/Unicode.h"
 #include "util/Saturate.h"
 
 namespace NumericText {
@@ -76,15 +78,33 @@ Text WithSuffix(const std::string& number, const Text& suffix) {
   return text.append(suffix).substr(0, kMaxTextLength);
 }
 
+// Without a form needed, the text takes the suffix's, and multibyte without a suffix.
+void Format(float value, KIVUIString& text, KIVUnits units, int32_t precision, bool show_units,
+            std::optional<TextForm> needed) {
+  units = ActualUnits(units);
+  const std::string number = FormatNumber(value, units, std::clamp(precision, 0, kMaxTextLength));
+  KIVUIString suffix =
+      show_units ? Suffix(units, needed.value_or(TextForm::kUnicode)) : KIVUIString();
+  // Only the host could join a suffix of the other form to the number.
+  if (needed && !Unicode::HasUnicode() && !suffix.empty() &&
+      suffix.HaveUnicodeString() != (*needed == TextForm::kUnicode)) {
+    suffix.clear();
+  }
+  const bool unicode = suffix.empty() ? needed == TextForm::kUnicode : suffix.HaveUnicodeString();
+  text = unicode ? KIVUIString(WithSuffix(number, suffix.Utf16()))
+                 : KIVUIString(WithSuffix(number, suffix.Multibyte()).c_str());
+}
+
 }  // namespace
 
 void ValueToString(float value, KIVUIString& text, KIVUnits units, int32_t precision,
                    bool show_units) {
-  units = ActualUnits(units);
-  const std::string number = FormatNumber(value, units, std::clamp(precision, 0, kMaxTextLength));
-  const KIVUIString suffix = show_units ? Suffix(units) : KIVUIString();
-  text = suffix.HaveMultibyteString() ? KIVUIString(WithSuffix(number, suffix.Multibyte()).c_str())
-                                      : KIVUIString(WithSuffix(number, suffix.Utf16()));
+  Format(value, text, units, precision, show_units, std::nullopt);
+}
+
+void ValueToString(float value, KIVUIString& text, KIVUnits units, int32_t precision,
+                   bool show_units, TextForm needed) {
+  Format(value, text, units, precision, show_units, needed);
 }
 
 }  // namespace NumericText

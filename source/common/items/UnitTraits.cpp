@@ -49,9 +49,9 @@ const Length* FindLength(KIVUnits units) {
   return nullptr;
 }
 
-KIVUIString IndexedString(int16_t list, int16_t index) {
+KIVUIString IndexedString(int16_t list, int16_t index, TextForm needed) {
   KIVUIString text;
-  KIV::GetIndexString(Runtime().GetPlugin(), list, index, text);
+  KIV::GetIndexString(Runtime().GetPlugin(), list, index, text, needed);
   return text;
 }
 
@@ -85,19 +85,19 @@ KIVUnits ActualUnits(KIVUnits units) {
 
 bool UsuallyShowsUnits(KIVUnits units) { return FindLength(ActualUnits(units)) != nullptr; }
 
-KIVUIString Suffix(KIVUnits units) {
+KIVUIString Suffix(KIVUnits units, TextForm needed) {
   if (units == kKIVUnits_Degree)
-    return IndexedString(kKIVStringList_DegreeMark, GetDegreeMarkStringIndex());
+    return IndexedString(kKIVStringList_DegreeMark, GetDegreeMarkStringIndex(), needed);
   if (units == kKIVUnits_Percent)
-    return IndexedString(kKIVStringList_UnitSuffixes, kSuffix_Percent);
+    return IndexedString(kKIVStringList_UnitSuffixes, kSuffix_Percent, needed);
   const Length* length = FindLength(units);
   if (!length || units == kKIVUnits_Pica) return {};
-  return IndexedString(kKIVStringList_UnitSuffixes, length->suffix);
+  return IndexedString(kKIVStringList_UnitSuffixes, length->suffix, needed);
 }
 
 std::string PicaSeparator() {
-  const std::string separator =
-      MultibyteEquivalent(IndexedString(kKIVStringList_UnitSuffixes, kSuffix_PicaSeparator));
+  const std::string separator = MultibyteEquivalent(
+      IndexedString(kKIVStringList_UnitSuffixes, kSuffix_PicaSeparator, TextForm::kMultibyte));
   return separator.empty() ? "p" : separator;
 }
 

@@ -9,6 +9,7 @@
 #include "kiv/KIVExports.h"
 #include "source/common/runtime/HostSuites.h"
 #include "source/common/runtime/KIVPlatformUtils.h"
+#include "source/common/runtime/Unicode.h"
 #include "zel/source/common/EventDispatcher.h"
 
 KIV* gKIV = nullptr;
@@ -166,16 +167,19 @@ const UnitStruct* KIV::GetUnitsTable() {
   return units_table_ ? units_table_->Records() : nullptr;
 }
 
-void KIV::GetIndexString(WRPlugin* plugin, int16_t listID, int16_t index, KIVUIString& out) {
+void KIV::GetIndexString(WRPlugin* plugin, int16_t listID, int16_t index, KIVUIString& out,
+                         TextForm needed) {
   if (const auto* host = ExtensibleHostProvidedSuite::Instance()) {
-    if (host->ProvidesGetIndexStringW() &&
-        AskHost<kMaxHostTextW>(host->Procs()->GetIndexStringW, listID, index, out)) {
-      return;
-    }
-    if (host->ProvidesGetIndexString() &&
-        AskHost<kMaxHostText>(host->Procs()->GetIndexString, listID, index, out)) {
-      return;
-    }
+    const auto unicode = [&] {
+      return host->ProvidesGetIndexStringW() &&
+             AskHost<kMaxHostTextW>(host->Procs()->GetIndexStringW, listID, index, out);
+    };
+    const auto multibyte = [&] {
+      return host->ProvidesGetIndexString() &&
+             AskHost<kMaxHostText>(host->Procs()->GetIndexString, listID, index, out);
+    };
+    const bool multibyte_first = needed == TextForm::kMultibyte && !Unicode::HasUnicode();
+    if (multibyte_first ? multibyte() || unicode() : unicode() || multibyte()) return;
   }
   KIVPlatformUtils::GetIndexString(plugin, listID, index, out);
   GetStringFromGlossa(plugin, out);

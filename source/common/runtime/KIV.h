@@ -74,8 +74,10 @@ class KIV : Trellis::NoCopy {
   // at first use; null when memory is short.
   const UnitStruct* GetUnitsTable();
 
-  // Asks the host, then the platform. A miss leaves `out` as it is.
-  static void GetIndexString(WRPlugin* plugin, int16_t listID, int16_t index, KIVUIString& out);
+  // Asks the host, then the platform. A miss leaves `out` as it is. The host's UTF-16 text comes
+  // first, unless the caller needs multibyte text and the host cannot convert.
+  static void GetIndexString(WRPlugin* plugin, int16_t listID, int16_t index, KIVUIString& out,
+                             TextForm needed = TextForm::kUnicode);
   // Replaces a keyed literal by its localised text. Defined with Glossa.
   static void GetStringFromGlossa(WRPlugin* plugin, KIVUIString& text);
   static void AcquireVEKSuites();

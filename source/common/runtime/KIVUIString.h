@@ -8,6 +8,12 @@
 
 enum LeadingSpaceBehavior { kSkipLeadingSpace = 0, kCompareLeadingSpace = 1 };
 
+// The form in which a caller needs a text, which matters where the host cannot convert.
+enum class TextForm { kMultibyte, kUnicode };
+
+template <class Char>
+constexpr TextForm kTextFormOf = sizeof(Char) == 1 ? TextForm::kMultibyte : TextForm::kUnicode;
+
 // The dialog manager's text: either multibyte text with its script, or UTF-16, never both. It is
 // converted only on request and only by the host, so whatever converts may throw (see Unicode).
 // A null pointer counts as the empty text.

@@ -23,7 +23,7 @@ uint32_t RecordsSize(size_t count) { return static_cast<uint32_t>(count * sizeof
 // Empty when the string is missing, or is UTF-16 that the host cannot convert.
 std::string ReadEntry(WRPlugin* plugin, int16_t listID, int16_t index) {
   KIVUIString entry;
-  KIV::GetIndexString(plugin, listID, index, entry);
+  KIV::GetIndexString(plugin, listID, index, entry, TextForm::kMultibyte);
   char text[kTextSize] = {};
   if (entry.HaveMultibyteString() || Unicode::HasUnicode()) {
     entry.GetMultibyteTextEquivalent(text, kTextSize);

@@ -53,7 +53,8 @@ struct KIVBasicSuiteImp {
     return ErrorCode([&] {
       Required(buffer);
       KIVUIString text;
-      KIV::GetIndexString(plugin, static_cast<int16_t>(listID), static_cast<int16_t>(index), text);
+      KIV::GetIndexString(plugin, static_cast<int16_t>(listID), static_cast<int16_t>(index), text,
+                          kTextFormOf<Char>);
       CopyText(text, buffer, size);
     });
   }
@@ -73,7 +74,7 @@ struct KIVBasicSuiteImp {
     Swallow([&] {
       const bool showUnits = alwaysAppendUnits || NumericText::UsuallyShowsUnits(units);
       KIVUIString text;
-      NumericText::ValueToString(value, text, units, precision, showUnits);
+      NumericText::ValueToString(value, text, units, precision, showUnits, kTextFormOf<Char>);
       CopyText(text, NonNull(buffer), size);
     });
   }

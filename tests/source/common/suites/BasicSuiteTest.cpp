@@ -111,6 +111,56 @@ TEST_F(BasicSuiteWithoutUnicodeTest, OnlyAStringThatNeedsConvertingFails) {
   EXPECT_EQ(FromW(wide), u"");
 }
 
+// A host that lacks the Unicode suite, Host Init, or both.
+struct LackingHost {
+  bool unicode;
+  bool init;
+  std::string inches;  // 144 points in inches, as the 8-bit procedure writes it
+  std::string degrees;
+  bool knows_words;
+};
+
+class BasicSuiteLackingTest : public UnstartedTest,
+                              public ::testing::WithParamInterface<LackingHost> {
+ protected:
+  BasicSuiteLackingTest() {
+    if (!GetParam().unicode) host_.suites.Refuse(kKIVHostInitUnicodeSuite);
+    if (!GetParam().init) host_.suites.Refuse(kKIVHostInitSuite);
+    Start();
+    basic_ = Suite<KIVBasicSuite8>(kKIVBasicSuite, 8);
+  }
+
+  const KIVBasicSuite8* basic_ = nullptr;
+};
+
+TEST_P(BasicSuiteLackingTest, NumbersAreWrittenWithTheSuffixesThatNeedNoConversion) {
+  const LackingHost& host = GetParam();
+  char narrow[64] = "untouched";
+  basic_->ValueToString(144, narrow, 63, kKIVUnits_Inch, 2, true);
+  EXPECT_STREQ(narrow, host.inches.c_str());
+  basic_->ValueToString(90, narrow, 63, kKIVUnits_Degree, 0, true);
+  EXPECT_STREQ(narrow, host.degrees.c_str());
+  uint16_t wide[64] = {'?'};
+  basic_->ValueToStringW(90, wide, 63, kKIVUnits_Degree, 0, true);
+  EXPECT_EQ(FromW(wide), u"90\u00B0");
+
+  float value = 0;
+  EXPECT_TRUE(basic_->StringToValue("2", &value, kKIVUnits_Inch));
+  EXPECT_EQ(value, 144);
+  value = 0;
+  EXPECT_EQ(basic_->StringToValue("2 in", &value, kKIVUnits_Point), host.knows_words);
+  EXPECT_EQ(value, host.knows_words ? 144 : 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Hosts, BasicSuiteLackingTest,
+                         ::testing::Values(LackingHost{false, true, "2 in", "90\xB0", true},
+                                           LackingHost{true, false, "2", "90\xB0", false},
+                                           LackingHost{false, false, "2", "90", false}),
+                         [](const auto& info) {
+                           return std::string(info.param.unicode ? "" : "NoUnicode") +
+                                  (info.param.init ? "" : "NoInit");
+                         });
+
 TEST_F(BasicSuiteTest, OnlyKeyedLiteralsAreLookedUpAndOnlyWithASize) {
   // A host that takes any text for a key, so that only the suite tells keys from other texts.
   static const auto new_string = host_.dictionary_suite.NewString;
