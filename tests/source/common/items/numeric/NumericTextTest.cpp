@@ -54,6 +54,7 @@ TEST_F(NumericTextTest, FormatsEveryKindOfUnits) {
       {100, kKIVUnits_None, 0, "100"},
       {100, kKIVUnits_Pixel, 3, "100 px"},
       {2.5f, kKIVUnits_None, -3, "3"},
+      {2.4999998f, kKIVUnits_None, 0, "3"},
       {-1.005f, kKIVUnits_None, 2, "-1.01"},
       {-0.001f, kKIVUnits_None, 2, "0"},
       {3e7f, kKIVUnits_None, 2, "30000000"},
@@ -121,6 +122,7 @@ TEST_F(NumericTextTest, ReadsNumbersUnitsAndArithmetic) {
 
       {"50%", kKIVUnits_Point, 10},
       {"50%", kKIVUnits_Percent, 50},
+      {"2 in", kKIVUnits_Percent, kRefused},
       {"50 * 2", kKIVUnits_Percent, 100},
       {"50% * 2%", kKIVUnits_Percent, kRefused},
       {"2 + 50%", kKIVUnits_Inch, 216},
@@ -208,6 +210,14 @@ TEST_F(NumericTextHostTest, WorksWithNarrowHostStrings) {
   KIVUIString text;
   NumericText::ValueToString(36, text, kKIVUnits_Inch, 2, true);
   EXPECT_STREQ(text.c_str(), "0.5 in");
+}
+
+// The host's unit word "p" begins its pica word.
+TEST_F(NumericTextHostTest, AUnitWordFollowedByALetterIsNoUnit) {
+  host_.strings[{kKIVStringList_UnitSuffixes, 5}] = u"pc";
+  Start();
+  EXPECT_EQ(Parse("3pc6", kKIVUnits_Pica), 42);
+  EXPECT_EQ(Parse("3p", kKIVUnits_Pica), 36);
 }
 
 TEST_F(NumericTextHostTest, WorksWithoutHostStringsOrConversion) {
