@@ -26,7 +26,7 @@ enum {
 
 enum {
   kKIVResourceOption_Composite = 0x1, /* the handler is asked about resources of every type */
-  kKIVResourceOption_Localised = 0x2  /* file names are tried with the language code first */
+  kKIVResourceOption_Localised = 0x2  /* file names get the language code; see FindAResource */
 };
 
 /* A registered format. It stays KIV's, and is valid until it is removed. */
@@ -100,7 +100,14 @@ typedef struct KIVCustomResourceSuite3 {
   WRErr (*CloseResourceStream)(VTDataStream* stream);
   /* Tries the type's formats in the order of adding, each as registered data, then as a file, then
    * as a resource of the plug-in (which on this platform always counts as present); then composite
-   * handlers. `location` may be null. Gives kKIVResourceErr_NotFound for a miss. */
+   * handlers. `location` may be null. Gives kKIVResourceErr_NotFound for a miss.
+   * A file is one of the host's plug-in files, matched whatever its case. Its names are, in turn,
+   * with no separator: the plug-in file's stem (its name without the extension) and then the ID
+   * where it is not 0; the name; the name and then the ID. Each is followed by the language code
+   * for a localised format, and then by the extension unless it already holds a '.'. Only when
+   * nothing is found so are the names tried without the language code. With a plug-in given, its
+   * own resource counts as found, so for a localised format the names without the language code
+   * are then never tried. */
   WRErr (*FindAResource)(WRPlugin* plugin, const char* type, int32_t id, const char* name,
                          KIVResourceLocationInfo* location);
   /* These five have no effect and give kWRErr_Unimplemented. */

@@ -8,8 +8,12 @@
 typedef struct VTGlossaString VTGlossaString;
 
 /* KIV looks for a plug-in's dictionary once: as data registered under this format name and
- * version with ID 0; as a file named after the plug-in, the language code and this extension; and
- * as its resource of this kind with ID 0. */
+ * version with ID 0; then as a file among the host's plug-in files, named, with no separator,
+ * after the plug-in file's stem (its name without the extension), the language code and this
+ * extension: "Layers" + "de_DE" + ".gls" gives Layersde_DE.gls, matched whatever its case, and
+ * Layers.gls while the language code is empty; then as the plug-in's resource of this kind with
+ * ID 0. The format is localised, and that resource counts as found on this platform, so the file
+ * name without the language code is never tried. */
 #define kVTGlossaDictionaryType "VTGlossa Dictionary"
 #define kVTGlossaDictionaryFormat "VTGlossa Dictionary Resource"
 #define kVTGlossaDictionaryExtension ".gls"
