@@ -252,9 +252,9 @@ typedef struct KIVDialogSuite9 {
   WRErr (*DoneAdjustingFocusOrder)(KIVDialogRef dialog);
   /* Starts a new focus order. */
   WRErr (*BeginAdjustingFocusOrder)(KIVDialogRef dialog);
-  /* Gives the first item of the focus order, or null. */
+  /* Gives the first item of the focus order that is an item of the dialog, or null. */
   WRErr (*FirstItem)(KIVDialogRef dialog, KIVItemRef* item);
-  /* Gives the last item of the focus order, or null. */
+  /* Gives the last item of the focus order that is an item of the dialog, or null. */
   WRErr (*LastItem)(KIVDialogRef dialog, KIVItemRef* item);
 } KIVDialogSuite9;
 

@@ -1,3 +1,5 @@
+#include <ranges>
+
 #include "source/common/adapters/toolkit/AdapterText.h"
 #include "source/common/adapters/toolkit/AssociatedData.h"
 #include "source/common/adapters/toolkit/FocusListConstructor.h"
@@ -13,6 +15,16 @@ namespace {
 const ZEL::ID kDialog_UserData("KIVDialog/UserData");
 const ZEL::ID kDialog_NotifierData("KIVDialog/NotifierData");
 const ZEL::ID kDialog_PluginRef("KIVDialog/PluginRef");
+
+// The first of the items that stands for an item of the dialog. The focus chain also holds items
+// that stand for none, such as the main pane at its start.
+template <class Items>
+ItemRefTarget* FirstDialogItemIn(Items&& items) {
+  for (const ZEL::Item* item : items) {
+    if (ItemRefTarget* adapter = ZELItemAdapter::FindWhole(item)) return adapter;
+  }
+  return nullptr;
+}
 
 ItemRefTarget* AdapterWithID(const ZEL::Item* item, int32_t id) {
   ZELItemAdapter* adapter = ZELItemAdapter::Find(item);
@@ -184,13 +196,11 @@ void ZELWindowAdapter::DoneAdjustingFocusOrder() {
 }
 
 ItemRefTarget* ZELWindowAdapter::FirstItem() {
-  const ZEL::FocusChain& chain = GetZELWindow().GetFocusChain(true);
-  return chain.empty() ? nullptr : ZELItemAdapter::FindWhole(*chain.begin());
+  return FirstDialogItemIn(GetZELWindow().GetFocusChain(true));
 }
 
 ItemRefTarget* ZELWindowAdapter::LastItem() {
-  const ZEL::FocusChain& chain = GetZELWindow().GetFocusChain(true);
-  return chain.empty() ? nullptr : ZELItemAdapter::FindWhole(*std::prev(chain.end()));
+  return FirstDialogItemIn(std::views::reverse(GetZELWindow().GetFocusChain(true)));
 }
 
 }  // namespace KIVSpace

@@ -1,0 +1,130 @@
+#include <map>
+
+#include "kiv/KIVItemTypes.h"
+#include "kiv/ZELTabSuite.h"
+#include "kiv/ZELWindowSuite.h"
+#include "tests/support/DialogTest.h"
+
+namespace {
+
+using testing::ElementsAre;
+using Stops = std::vector<std::string>;
+
+constexpr int32_t kFieldLeft = 100;
+constexpr int32_t kFieldWidth = 200;
+constexpr int32_t kFieldHeight = 24;
+constexpr int32_t kLabelHeight = 20;
+constexpr int32_t kRowPitch = 50;
+
+// Fields A, B and C one below the other, and Cancel and OK below them, side by side as in the
+// gallery. GTK's own order for Tab goes by where the items lie: A, B, C, Cancel, OK.
+class FocusOrderTest : public DialogTest {
+ protected:
+  // A field in the row, which Tab names by `name`.
+  KIVItemRef AddField(KIVDialogRef dialog, const std::string& name, int row,
+                      const char* type = kKIVItemType_TextEdit) {
+    const int32_t top = Top(row);
+    const KIVItemRef field = Add(dialog, 10 + row, type,
+                                 {kFieldLeft, top, kFieldLeft + kFieldWidth, top + kFieldHeight});
+    Name(field, name);
+    return field;
+  }
+
+  // A label left of the row, its top `offset` pixels below the top of the row's field.
+  void AddLabel(KIVDialogRef dialog, const char* label, int row, int32_t offset = 0) {
+    const int32_t top = Top(row) + offset;
+    items_->SetText(
+        Add(dialog, 20 + row, kKIVItemType_TextStatic, {10, top, 90, top + kLabelHeight}), label);
+  }
+
+  // A field made right after its label.
+  KIVItemRef AddLabelledField(KIVDialogRef dialog, const char* label, int row, int32_t offset) {
+    AddLabel(dialog, label, row, offset);
+    return AddField(dialog, label, row);
+  }
+
+  void AddButtons(KIVDialogRef dialog) {
+    const int32_t top = Top(3);
+    for (const auto& [id, left, text] :
+         {std::tuple{kKIVItemID_Cancel, 100, "Cancel"}, std::tuple{kKIVItemID_OK, 210, "OK"}}) {
+      const KIVItemRef button =
+          Add(dialog, id, kKIVItemType_TextPushButton, {left, top, left + 90, top + 28});
+      items_->SetText(button, text);
+      Name(button, text);
+    }
+  }
+
+  struct Fields {
+    KIVItemRef a, b, c;
+  };
+  static constexpr bool kCFirst = true;
+
+  // A, B of the given type, and C, made in that order or with C first; then Cancel and OK.
+  Fields AddFields(KIVDialogRef dialog, const char* b_type = kKIVItemType_TextEdit,
+                   bool c_first = false) {
+    Fields fields{};
+    if (c_first) fields.c = AddField(dialog, "C", 2);
+    fields.a = AddField(dialog, "A", 0);
+    fields.b = AddField(dialog, "B", 1, b_type);
+    if (!c_first) fields.c = AddField(dialog, "C", 2);
+    AddButtons(dialog);
+    return fields;
+  }
+
+  void SetOrder(KIVDialogRef dialog, const std::vector<KIVItemRef>& order) {
+    dialogs_->BeginAdjustingFocusOrder(dialog);
+    items_->SetFirstFocus(order.front());
+    for (size_t i = 1; i < order.size(); ++i) items_->SetNextFocus(order[i - 1], order[i]);
+    EXPECT_EQ(dialogs_->DoneAdjustingFocusOrder(dialog), kWRErr_None);
+  }
+
+  // The item that has the keyboard focus in the dialog.
+  std::string Focused(KIVDialogRef dialog) const {
+    GtkWidget* focus = gtk_window_get_focus(GTK_WINDOW(WidgetOf(dialog)));
+    for (const auto& [widget, name] : names_) {
+      if (focus && (focus == widget || gtk_widget_is_ancestor(focus, widget))) return name;
+    }
+    return "nothing";
+  }
+
+  // Where each press of the key leads.
+  Stops Press(KIVDialogRef dialog, int count, unsigned modifiers = 0) {
+    Stops stops;
+    while (count-- > 0) {
+      PressKey(GDK_Tab, modifiers);
+      stops.push_back(Focused(dialog));
+    }
+    return stops;
+  }
+
+  void Name(KIVItemRef item, const std::string& name) {
+    GtkWidget* widget = WidgetOf(item);
+    GtkWidget* entry = FindWidget(widget, GTK_TYPE_ENTRY);
+    names_[entry ? entry : widget] = name;
+  }
+
+  static int32_t Top(int row) { return 20 + row * kRowPitch; }
+
+ private:
+  std::map<GtkWidget*, std::string> names_;
+};
+
+// The dialog's first and last items are those of the order that are items of the dialog.
+TEST_F(FocusOrderTest, TheEndsOfTheOrderAreItemsOfTheDialog) {
+  const KIVDialogRef dialog = NewDialog();
+  const KIVItemRef a = AddField(dialog, "A", 0);
+  const KIVItemRef spin = AddField(dialog, "B", 1, kKIVItemType_SpinEdit);
+  const KIVItemRef c = AddField(dialog, "C", 2);
+  const auto ends = [&] {
+    KIVItemRef first = nullptr;
+    KIVItemRef last = nullptr;
+    EXPECT_EQ(dialogs_->FirstItem(dialog, &first), kWRErr_None);
+    EXPECT_EQ(dialogs_->LastItem(dialog, &last), kWRErr_None);
+    return std::pair{first, last};
+  };
+  EXPECT_EQ(ends(), std::pair(a, c));
+  SetOrder(dialog, {c, a, spin});
+  EXPECT_EQ(ends(), std::pair(c, spin));
+}
+
+}  // namespace
