@@ -46,6 +46,7 @@ void UnixStaticText::Underline() {
 }
 
 bool UnixStaticText::Do_mnemonic_activated() {
+  if (FocusLabelledWidget()) return true;
   Window* window = GetItem()->GetWindow();
   Item* next = window ? window->GetFocusChain(true).GetNextItemRelativeTo(GetItem()) : nullptr;
   // GTK would hand the keys to a hidden widget as well, which may never have been shown.
@@ -54,6 +55,17 @@ bool UnixStaticText::Do_mnemonic_activated() {
   } else {
     FocusNextWidget();
   }
+  return true;
+}
+
+// The widget that the label names, if it can take the focus: a hidden one would still get the
+// keys from GTK.
+bool UnixStaticText::FocusLabelledWidget() {
+  GtkWidget* labelled = gtk_label_get_mnemonic_widget(Label());
+  if (!labelled || !gtk_widget_get_mapped(labelled) || !gtk_widget_is_sensitive(labelled)) {
+    return false;
+  }
+  gtk_widget_grab_focus(labelled);
   return true;
 }
 

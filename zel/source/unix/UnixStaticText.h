@@ -6,7 +6,8 @@
 
 namespace ZEL {
 
-// A wrapping GtkLabel. Its mnemonic gives the focus to the item after it.
+// A wrapping GtkLabel. Its mnemonic gives the focus to the field that it labels, else to the item
+// after it.
 class UnixStaticText : public UnixTextControl {
  public:
   UnixStaticText(UnixItem* parent, const NRect& bounds, const std::wstring& text,
@@ -33,6 +34,7 @@ class UnixStaticText : public UnixTextControl {
   void Underline() override;
 
   bool Do_mnemonic_activated();
+  bool FocusLabelledWidget();
   void FocusNextWidget();
 };
 

@@ -193,6 +193,8 @@ void util_EstablishRelationToLastLabel(GtkWidget* widget) {
   const ObjectRef<AtkRelationSet> relations(
       atk_object_ref_relation_set(gtk_widget_get_accessible(widget)));
   atk_relation_set_add(relations.get(), relation.get());
+  // The label's mnemonic leads to the widget it names, wherever the two lie.
+  gtk_label_set_mnemonic_widget(GTK_LABEL(label), widget);
 }
 
 GtkWidget* util_gtk_window_get_default(GtkWidget* widget) {

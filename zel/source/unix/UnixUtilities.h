@@ -62,7 +62,8 @@ void DrawFocusRing(const GdkEventExpose& expose, int inset);
 // A static text labels, for assistive technology, an editable control made right after it. This
 // remembers the text's label, or forgets it when given null, and returns the one before.
 GtkWidget* util_SetLastLabel(GtkWidget* label);
-// Marks `widget` as labelled by the remembered label, if there is one, and forgets the label.
+// Marks `widget` as labelled by the remembered label, if there is one, and forgets the label. The
+// label's mnemonic then gives the focus to `widget`.
 void util_EstablishRelationToLastLabel(GtkWidget* widget);
 
 // Null when `widget` is not a window.

@@ -109,6 +109,55 @@ class FocusOrderTest : public DialogTest {
   std::map<GtkWidget*, std::string> names_;
 };
 
+// GTK's own order goes by the middles of the items, and a label 5 pixels below the top of its field
+// comes after it. The label's field is the one that it was made just before, whatever the order.
+TEST_F(FocusOrderTest, ALabelsMnemonicFocusesTheFieldMadeAfterIt) {
+  const struct {
+    const char* place;
+    int32_t offset;
+  } kPlaces[] = {{"above", -kLabelHeight - 4}, {"level", 0}, {"5 below", 5}};
+  for (const auto& [place, offset] : kPlaces) {
+    for (const bool clients_order : {false, true}) {
+      SCOPED_TRACE(std::string(place) + (clients_order ? ", the client's order" : ", automatic"));
+      const KIVDialogRef dialog = NewDialog();
+      const KIVItemRef a = AddLabelledField(dialog, "&Alpha", 0, offset);
+      const KIVItemRef b = AddLabelledField(dialog, "&Beta", 1, offset);
+      const KIVItemRef c = AddLabelledField(dialog, "&Gamma", 2, offset);
+      AddButtons(dialog);
+      if (clients_order) SetOrder(dialog, {c, a, b});
+      Open(dialog);
+      for (const auto& [key, text] : {std::pair{GDK_a, "1"}, {GDK_b, "2"}, {GDK_g, "3"}}) {
+        PressKey(key, GDK_MOD1_MASK);
+        Type(text);
+      }
+      EXPECT_EQ(TextOf(a) + u"|" + TextOf(b) + u"|" + TextOf(c), u"1|2|3");
+      dialogs_->Destroy(dialog);
+    }
+  }
+}
+
+// A label that labels no field, or one that cannot take the focus, leads to the next item: the
+// next of the order where the label is in it, else the next on the screen.
+TEST_F(FocusOrderTest, ALabelWithoutAFieldToFocusLeadsOn) {
+  for (const bool clients_order : {false, true}) {
+    SCOPED_TRACE(clients_order ? "the client's order" : "automatic");
+    const KIVDialogRef dialog = NewDialog();
+    const KIVItemRef hidden = AddLabelledField(dialog, "&Name", 0, 0);
+    const KIVItemRef shown = AddField(dialog, "shown", 1);
+    AddLabel(dialog, "&Size", 2);
+    AddButtons(dialog);
+    const KIVItemRef last = AddField(dialog, "last", 2);
+    items_->Show(hidden, false);
+    if (clients_order) SetOrder(dialog, {last, shown});
+    Open(dialog);
+    PressKey(GDK_n, GDK_MOD1_MASK);
+    EXPECT_EQ(Focused(dialog), "shown");
+    PressKey(GDK_s, GDK_MOD1_MASK);
+    EXPECT_EQ(Focused(dialog), clients_order ? "last" : "Cancel");
+    dialogs_->Destroy(dialog);
+  }
+}
+
 // The dialog's first and last items are those of the order that are items of the dialog.
 TEST_F(FocusOrderTest, TheEndsOfTheOrderAreItemsOfTheDialog) {
   const KIVDialogRef dialog = NewDialog();
