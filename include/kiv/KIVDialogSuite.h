@@ -248,7 +248,12 @@ typedef struct KIVDialogSuite9 {
   KIVItemRef (*CreateNestedItem)(KIVDialogRef dialog, KIVItemRef parent, int32_t id,
                                  const char* itemType, const KIVRect* bounds,
                                  KIVItemInitProc initProc, void* userData, int32_t options);
-  /* Applies the order built with the Item suite's SetFirstFocus and SetNextFocus. */
+  /* Applies the order built with the Item suite's SetFirstFocus and SetNextFocus: it is then the
+   * whole focus order, and items that the dialog makes later join its end. From then on Tab and
+   * Shift+Tab go round that order, passing over items that are hidden, disabled or on a tab page
+   * not shown, and never reach an item outside it; a field whose text is refused keeps the focus.
+   * Before, and in a dialog whose order nobody set, they follow GTK's order: by the middles of the
+   * items from the top, then from left to right. */
   WRErr (*DoneAdjustingFocusOrder)(KIVDialogRef dialog);
   /* Starts a new focus order. */
   WRErr (*BeginAdjustingFocusOrder)(KIVDialogRef dialog);

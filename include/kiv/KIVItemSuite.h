@@ -102,7 +102,8 @@ typedef struct KIVItemSuite10 {
   KIVBoolean (*IsEnabled)(KIVItemRef item);
   /* Gives the item the keyboard focus, or takes it away. Showing a window focuses the first item
    * of its focus order, at first the first item made that can take the focus, so call this once
-   * it is shown (from a timer that the init procedure starts), or use SetFirstFocus. */
+   * it is shown (from a timer that the init procedure starts), or start the focus order with the
+   * item (SetFirstFocus), which Tab then follows. */
   void (*Activate)(KIVItemRef item, KIVBoolean activate);
   /* Whether the item has the focus. Always false on this platform. */
   KIVBoolean (*IsActive)(KIVItemRef item);
@@ -370,11 +371,16 @@ typedef struct KIVItemSuite10 {
   /* Whether the item takes the keyboard focus. Always false on this platform. */
   KIVBoolean (*GetWantsFocus)(KIVItemRef item);
   /* Makes `next`, which may be null, follow this item; 'PARM' for the item itself. Call it
-   * between the Dialog suite's BeginAdjustingFocusOrder and DoneAdjustingFocusOrder. */
+   * between the Dialog suite's BeginAdjustingFocusOrder and DoneAdjustingFocusOrder, which makes
+   * the order the one that Tab follows. */
   WRErr (*SetNextFocus)(KIVItemRef item, KIVItemRef next);
-  /* Makes this item the first of the order being built. */
+  /* Makes this item the first of the order being built. An order of this item alone keeps Tab on
+   * it: to choose only where the focus starts, call Activate once the window is shown. */
   WRErr (*SetFirstFocus)(KIVItemRef item);
-  /* Moves this item right after `prior` in the focus order, or to the front for null. */
+  /* Moves this item right after `prior` in the focus order, or to the front for null. An order
+   * that nobody set starts as the order of making, each container before its items; from then on
+   * Tab and Shift+Tab follow the focus order, as after the Dialog suite's DoneAdjustingFocusOrder,
+   * instead of GTK's. */
   WRErr (*MoveFocusItem)(KIVItemRef item, KIVItemRef prior);
   /* Makes a text item read from left to right. No effect on this platform. */
   void (*ForceLTR)(KIVItemRef item, KIVBoolean force);

@@ -43,7 +43,10 @@ typedef struct ZELWindowSuite3 {
   ZELErr (*GetMinWidth)(ZELWindowRef window, int32_t* width);
   /* 1, as at first, when new items join the focus chain by themselves. */
   ZELErr (*GetUseAutomaticFocusChain)(ZELWindowRef window, int32_t* automatic);
-  /* Switching off keeps the chain as it is. The Tab key follows GTK's order either way. */
+  /* Switching off keeps the chain as it is. While it is automatic, Tab and Shift+Tab follow GTK's
+   * order: by the middles of the items from the top, then from left to right. Once it is not, they
+   * go round the chain, passing over items that cannot take the focus now and over the pages of a
+   * tab group that are not shown; a field whose text is refused keeps the focus. */
   ZELErr (*SetUseAutomaticFocusChain)(ZELWindowRef window, int32_t automatic);
   /* The item that the window itself last gave the focus to, or null. Clicks and the Item suite's
    * SetFocus do not change it. */

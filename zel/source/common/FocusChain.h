@@ -61,7 +61,8 @@ class FocusChain {
   CyclicFocusChainIterator GetFocusIterator(const CyclicFocusChainIterator& iterator,
                                             const Item& item) const;
 
-  // Takes note of the changes unless they are frozen. GTK keeps its own Tab order and is not told.
+  // Takes note of the changes unless they are frozen. GTK is not told: where Tab follows the chain,
+  // the window reads it at each press.
   void UpdatePlatform();
   bool IsPlatformUpToDate() const { return reported_ == modifications_; }
 

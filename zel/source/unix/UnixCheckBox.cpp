@@ -1,5 +1,6 @@
 #include "zel/source/common/CheckBox.h"
 #include "zel/source/unix/UnixLabelledButton.h"
+#include "zel/source/unix/UnixUtilities.h"
 
 namespace ZEL {
 namespace {
@@ -44,8 +45,8 @@ class UnixCheckBox : public CheckBoxImp, public UnixLabelledButton {
   bool Do_key_pressed(GdkEventKey* key) {
     const Arrow arrow = ArrowOf(*key);
     if (arrow == Arrow::kNone) return false;
-    gtk_widget_child_focus(gtk_widget_get_toplevel(Control()),
-                           arrow == Arrow::kForward ? GTK_DIR_TAB_FORWARD : GTK_DIR_TAB_BACKWARD);
+    MoveFocusAsTabDoes(Control(),
+                       arrow == Arrow::kForward ? GTK_DIR_TAB_FORWARD : GTK_DIR_TAB_BACKWARD);
     return true;
   }
 

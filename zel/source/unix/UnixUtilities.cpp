@@ -197,6 +197,11 @@ void util_EstablishRelationToLastLabel(GtkWidget* widget) {
   gtk_label_set_mnemonic_widget(GTK_LABEL(label), widget);
 }
 
+void MoveFocusAsTabDoes(GtkWidget* widget, GtkDirectionType direction) {
+  GtkWidget* window = gtk_widget_get_toplevel(widget);
+  if (GTK_IS_WINDOW(window)) g_signal_emit_by_name(window, "move-focus", direction);
+}
+
 GtkWidget* util_gtk_window_get_default(GtkWidget* widget) {
   return GTK_IS_WINDOW(widget) ? gtk_window_get_default_widget(GTK_WINDOW(widget)) : nullptr;
 }

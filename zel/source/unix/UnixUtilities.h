@@ -66,6 +66,10 @@ GtkWidget* util_SetLastLabel(GtkWidget* label);
 // label's mnemonic then gives the focus to `widget`.
 void util_EstablishRelationToLastLabel(GtkWidget* widget);
 
+// Moves the focus on from the widget as Tab or Shift+Tab would, by the order that its window
+// follows for them.
+void MoveFocusAsTabDoes(GtkWidget* widget, GtkDirectionType direction);
+
 // Null when `widget` is not a window.
 GtkWidget* util_gtk_window_get_default(GtkWidget* widget);
 

@@ -138,6 +138,13 @@ void UnixWindow::InstallGTKEventHandlers() {
   };
   connections_.emplace_back(window, "key-press-event", on_key,
                             SignalConnection::Order::kAfterDefault);
+  // Tab, Shift+Tab and whatever moves the focus as they do come here.
+  connections_.emplace_back(window, "move-focus", [this, window](GtkDirectionType direction) {
+    if (!FollowsTheChain(direction)) return;
+    g_signal_stop_emission_by_name(window, "move-focus");
+    StartFromGtkFocus();
+    GotoNextFocusItem(direction == GTK_DIR_TAB_FORWARD);
+  });
 }
 
 bool UnixWindow::GenericEventHandler(const GdkEvent& event) {
@@ -351,6 +358,35 @@ void UnixWindow::Update() {
   }
   while (gtk_events_pending()) gtk_main_iteration_do(false);
   gtk_main_iteration_do(false);
+}
+
+// GTK's own order goes by where the items lie, which is what a window whose order nobody set
+// follows. An order that the client set is the chain's.
+bool UnixWindow::FollowsTheChain(GtkDirectionType direction) const {
+  const Window* window = GetEventTarget();
+  return window && !window->GetUseAutomaticFocusChain() &&
+         (direction == GTK_DIR_TAB_FORWARD || direction == GTK_DIR_TAB_BACKWARD);
+}
+
+// The chain's current item is the one that the window last gave the focus to, and the user may
+// have clicked elsewhere since. The innermost item that holds GTK's focus is current instead, or
+// none, so that the next step starts at the first item.
+void UnixWindow::StartFromGtkFocus() {
+  FocusChain& chain = GetEventTarget()->GetFocusChain(true);
+  GtkWidget* focus = gtk_window_get_focus(Toplevel());
+  Item* holder = nullptr;
+  GtkWidget* holder_widget = nullptr;
+  for (Item* item : chain) {
+    // A spin edit shares its field's widget, but only the field takes the focus.
+    if (!focus || !item->EffectiveCanFocus()) continue;
+    GtkWidget* widget = item->GetPlatformItem()->Control();
+    if (widget != focus && !gtk_widget_is_ancestor(focus, widget)) continue;
+    if (!holder_widget || gtk_widget_is_ancestor(widget, holder_widget)) {
+      holder = item;
+      holder_widget = widget;
+    }
+  }
+  chain.SetCurrentItem(holder);
 }
 
 void UnixWindow::GotoNextFocusItem(bool forward) {

@@ -65,7 +65,8 @@ class UnixWindow : public WindowImp {
   void InvalidateRect(const NRect&) override {}
   void Update() override;
 
-  // Moves the focus along the toolkit's chain. The Tab key follows GTK's order instead.
+  // Moves the focus along the toolkit's chain. Tab and Shift+Tab do so once the chain is no longer
+  // automatic, so that they follow the order that the client set; before, they follow GTK's order.
   void GotoNextFocusItem(bool forward);
   // Selects the next tab of the first tab group; without a group, moves the focus.
   void GotoNextTabItem(bool forward);
@@ -89,6 +90,9 @@ class UnixWindow : public WindowImp {
   NRect ScreenBounds() const;
   void MoveTo(const NPoint& position, bool first_placement);
   void ReportSizeToHost();
+
+  bool FollowsTheChain(GtkDirectionType direction) const;
+  void StartFromGtkFocus();
 
   bool GenericEventHandler(const GdkEvent& event);
   void ActivateCancelOrDefault();

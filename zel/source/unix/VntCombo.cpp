@@ -361,7 +361,7 @@ void VntCombo::MoveFocusOut(GtkDirectionType direction) {
   }
   if (disposed) return;
   const auto window = Retain(gtk_widget_get_toplevel(event_box.get()));
-  gtk_widget_child_focus(window.get(), direction);
+  MoveFocusAsTabDoes(window.get(), direction);
 }
 
 bool VntCombo::textViewFocusIn() {

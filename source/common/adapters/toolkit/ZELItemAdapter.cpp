@@ -33,6 +33,13 @@ NRect MovedTo(const NRect& rect, const NPoint& corner) {
   return RectAt(corner.h, corner.v, Width(rect), Height(rect));
 }
 
+// A chain that is edited by hand stays as edited: an automatic one would be built afresh with the
+// next item made. Its edits start from the automatic order.
+ZEL::FocusChain& ManualChainOf(ZEL::Window& window) {
+  window.SetUseAutomaticFocusChain(false);
+  return window.GetFocusChain(true);
+}
+
 }  // namespace
 
 const ZEL::ID ZELItemAdapter::kItem_UserData("KIVItem/UserData");
@@ -344,7 +351,7 @@ void ZELItemAdapter::MoveFocusItem(ItemRefTarget* prior) {
   if (prior) {
     prior->SetAsPriorFocus(&item);
   } else if (ZEL::Window* window = item.GetWindow()) {
-    ZEL::FocusChain& chain = window->GetFocusChain(true);
+    ZEL::FocusChain& chain = ManualChainOf(*window);
     chain.RemoveItem(&item);
     chain.PrependItem(&item);
   }
@@ -355,7 +362,7 @@ void ZELItemAdapter::SetAsPriorFocus(ZEL::Item* item) {
   ZEL::Window* window = prior.GetWindow();
   if (!window || item == &prior) return;
   if (item->GetWindow() != window) throw Trellis::WRErrException(kWRErr_BadArgument);
-  ZEL::FocusChain& chain = window->GetFocusChain(true);
+  ZEL::FocusChain& chain = ManualChainOf(*window);
   chain.RemoveItem(item);
   chain.InsertItem(&prior, item);
 }

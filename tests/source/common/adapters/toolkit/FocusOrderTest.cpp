@@ -158,6 +158,140 @@ TEST_F(FocusOrderTest, ALabelWithoutAFieldToFocusLeadsOn) {
   }
 }
 
+// Each case has A, B and C on the screen in that order, with Cancel and OK below.
+TEST_F(FocusOrderTest, TabFollowsTheOrderThatTheClientSet) {
+  using Arrange = std::function<void(KIVDialogRef)>;
+  const struct {
+    const char* order;
+    Arrange arrange;
+    std::string first;
+    Stops forward, backward;  // from where the presses before end
+  } kCases[] = {
+      {"the client's",
+       [&](KIVDialogRef dialog) {
+         const Fields f = AddFields(dialog);
+         SetOrder(dialog, {f.c, f.a, f.b});
+       },
+       "C",
+       {"A", "B", "C", "A"},
+       {"C", "B", "A"}},
+      {"the client's, with a disabled member",
+       [&](KIVDialogRef dialog) {
+         const Fields f = AddFields(dialog);
+         SetOrder(dialog, {f.c, f.a, f.b});
+         items_->Enable(f.a, false);
+       },
+       "C",
+       {"B", "C"},
+       {"B", "C"}},
+      {"the client's, with a spin edit",
+       [&](KIVDialogRef dialog) {
+         const Fields f = AddFields(dialog, kKIVItemType_SpinEdit);
+         SetOrder(dialog, {f.c, f.b, f.a});
+       },
+       "C",
+       {"B", "A", "C"},
+       {"A", "B", "C"}},
+      {"moved by MoveFocusItem",
+       [&](KIVDialogRef dialog) { items_->MoveFocusItem(AddFields(dialog).c, nullptr); },
+       "C",
+       {"A", "B", "Cancel", "OK", "C"},
+       {"OK", "Cancel"}},
+      {"the toolkit's chain, made by hand",
+       [&](KIVDialogRef dialog) {
+         AddFields(dialog, kKIVItemType_TextEdit, kCFirst);
+         Suite<ZELWindowSuite>(kZELWindowSuite, kZELWindowSuiteVersion)
+             ->SetUseAutomaticFocusChain(conversion_->GetZELWindowRef(dialog), false);
+       },
+       "C",
+       {"A", "B", "Cancel", "OK", "C"},
+       {"OK", "Cancel"}},
+      {"automatic, which Tab leaves to GTK",
+       [&](KIVDialogRef dialog) { AddFields(dialog, kKIVItemType_TextEdit, kCFirst); },
+       "C",
+       {"Cancel", "OK", "A", "B"},
+       {"A", "OK"}},
+  };
+  for (const auto& [order, arrange, first, forward, backward] : kCases) {
+    SCOPED_TRACE(order);
+    const KIVDialogRef dialog = NewDialog();
+    arrange(dialog);
+    Open(dialog);
+    EXPECT_EQ(Focused(dialog), first);
+    EXPECT_EQ(Press(dialog, forward.size()), forward);
+    EXPECT_EQ(Press(dialog, backward.size(), GDK_SHIFT_MASK), backward);
+    dialogs_->Destroy(dialog);
+  }
+}
+
+// A popup moves the focus on Tab itself, and a check box on the arrow keys as Tab would.
+TEST_F(FocusOrderTest, PopupsAndCheckBoxesMoveTheFocusByTheOrderToo) {
+  const KIVDialogRef dialog = NewDialog();
+  const KIVItemRef a = AddField(dialog, "A", 0);
+  const KIVItemRef popup = AddField(dialog, "popup", 1, kKIVItemType_TextEditPopup);
+  const KIVItemRef box = AddField(dialog, "check box", 2, kKIVItemType_TextCheckBox);
+  const KIVItemRef c = AddField(dialog, "C", 3);
+  SetOrder(dialog, {c, box, popup, a});
+  Open(dialog);
+  const std::pair<unsigned, unsigned> kKeys[] = {{GDK_Tab, 0},
+                                                 {GDK_Down, 0},
+                                                 {GDK_Tab, 0},
+                                                 {GDK_Tab, GDK_SHIFT_MASK},
+                                                 {GDK_Tab, GDK_SHIFT_MASK},
+                                                 {GDK_Up, 0}};
+  Stops stops;
+  for (const auto& [key, modifiers] : kKeys) {
+    PressKey(key, modifiers);
+    stops.push_back(Focused(dialog));
+  }
+  EXPECT_THAT(stops, ElementsAre("check box", "popup", "A", "popup", "check box", "C"));
+}
+
+// The fields of a page that is not shown are passed over, and those of the page shown are reached
+// in their place in the order.
+TEST_F(FocusOrderTest, TabPassesOverTheFieldsOfHiddenPages) {
+  const KIVDialogRef dialog = NewDialog();
+  const KIVItemRef a = AddField(dialog, "A", 0);
+  const KIVItemRef group = Add(dialog, 5, kKIVItemType_TabGroup, {10, 60, 390, 200});
+  std::vector<KIVItemRef> fields;
+  for (const char* name : {"first page", "second page"}) {
+    ZELTabRef tab = nullptr;
+    Suite<ZELTabSuite>(kZELTabSuite, kZELTabSuiteVersion)
+        ->Create(reinterpret_cast<ZELTabGroupRef>(conversion_->GetZELItemRef(group)), &tab);
+    const KIVItemRef page =
+        conversion_->CreateAdapterForUnadaptedItem(reinterpret_cast<ZELItemRef>(tab), 0, nullptr);
+    items_->SetText(page, name);
+    items_->Show(page, true);
+    KIVRect bounds{};
+    items_->GetBoundsRect(page, &bounds);
+    const KIVRect place = {bounds.left + 20, bounds.top + 20, bounds.left + 220, bounds.top + 44};
+    fields.push_back(AddIn(page, 6 + fields.size(), kKIVItemType_TextEdit, place));
+    Name(fields.back(), name);
+  }
+  const KIVItemRef c = AddField(dialog, "C", 5);
+  SetOrder(dialog, {c, fields[1], fields[0], a});
+  Open(dialog);
+  EXPECT_EQ(Press(dialog, 3), (Stops{"first page", "A", "C"}));
+  EXPECT_EQ(Press(dialog, 3, GDK_SHIFT_MASK), (Stops{"A", "first page", "C"}));
+}
+
+// A spin edit refuses a text that is no number, and keeps the focus until it has its value again.
+TEST_F(FocusOrderTest, AFieldThatRefusesItsTextKeepsTheFocus) {
+  const KIVDialogRef dialog = NewDialog();
+  const KIVItemRef a = AddField(dialog, "A", 0);
+  const KIVItemRef spin = AddField(dialog, "B", 1, kKIVItemType_SpinEdit);
+  SetOrder(dialog, {spin, a});
+  items_->SetIntValue(spin, 4);
+  Open(dialog);
+  PressKey(GDK_a, GDK_CONTROL_MASK);
+  Type("abc");
+  PressKey(GDK_Tab);
+  EXPECT_EQ(Focused(dialog), "B");
+  EXPECT_EQ(TextOf(spin), u"4");
+  PressKey(GDK_Tab);
+  EXPECT_EQ(Focused(dialog), "A");
+}
+
 // The dialog's first and last items are those of the order that are items of the dialog.
 TEST_F(FocusOrderTest, TheEndsOfTheOrderAreItemsOfTheDialog) {
   const KIVDialogRef dialog = NewDialog();
