@@ -4,6 +4,7 @@
 #include <string>
 
 #include "kiv/KIVUnixHostSuite.h"
+#include "kiv/VantorGraphicsSuites.h"
 #include "kiv/legacy/KIVHostSuite.h"
 #include "tests/support/HostedTest.h"
 
@@ -167,11 +168,24 @@ TEST_F(EntryTest, StartsInTheLeastHost) {
   EXPECT_EQ(host_.Send(*kiv_, kWRCaller_Interface, kWRSelector_About), kWRErr_None);
 }
 
+// An absent suite is passed over; any other refusal stops the acquisition of those after it
+// until the next "KIV Started".
 TEST_F(EntryTest, OptionalSuitesAreAcquiredOnceHoweverOftenTheHostStarts) {
   const void* table[1] = {};
   const WRSuite& windows = host_.suites.Add(kKIVHostWindowSuite, kKIVHostWindowSuiteVersion, table);
+  host_.suites.Add(kVEKPortSuite, kVEKPortSuiteVersion, table);
+  host_.suites.Refuse(kVEKPortSuite, kHostError);
   Start();
   EXPECT_EQ(windows.acquisitions, 0);
+  for (const char* caller : {"KIV Hos", "KIV Hostx"}) {
+    host_.suites.Refuse(kVEKPortSuite, kWRErr_None);
+    EXPECT_EQ(host_.Send(*kiv_, caller, kKIVSelector_Started), kWRErr_None);
+    EXPECT_EQ(windows.acquisitions, 0) << caller << " is not the host";
+  }
+  host_.suites.Refuse(kVEKPortSuite, kHostError);
+  host_.Send(*kiv_, kKIVCaller_Host, kKIVSelector_Started);
+  EXPECT_EQ(windows.acquisitions, 0) << "asked after a refusal";
+  host_.suites.Refuse(kVEKPortSuite, kWRErr_None);
   host_.Send(*kiv_, kKIVCaller_Host, kKIVSelector_Started);
   host_.Send(*kiv_, kKIVCaller_Host, kKIVSelector_Started);
   EXPECT_EQ(windows.acquisitions, 1);

@@ -82,6 +82,10 @@ TEST_F(ExportsTest, LinkedListsKeepBothLinks) {
 
   head = EXPORTED(GenDListDelete)(EXPORTED(GenDListDelete)(head, &c), &a);
   EXPECT_EQ(names(head), "bddb");
+  for (const Node* deleted : {&a, &c}) {
+    EXPECT_EQ(deleted->next, nullptr) << deleted->name;
+    EXPECT_EQ(deleted->prev, nullptr) << deleted->name;
+  }
   EXPECT_EQ(EXPORTED(GenListIndex)(head, &c), -1);
   EXPECT_EQ(EXPORTED(GenListCount)(head), 2);
 }

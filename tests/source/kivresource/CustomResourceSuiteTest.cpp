@@ -98,6 +98,8 @@ TEST_F(CustomResourceSuiteTest, FilesAreTriedInOrderWhateverTheirCase) {
     host_.files.push_back(better);
     EXPECT_EQ(Find(nullptr, 7, "about"), better);
   }
+  host_.files.pop_back();
+  EXPECT_EQ(Find(nullptr, 7, "about"), "/x/About7EN_us.dlg") << "a file left the host's list";
 
   host_.files.insert(host_.files.end(),
                      {"/x/client7en_US.dlg", "/x/clienten_US.dlg", "/x/a.b", "/x/plain.dlg",
@@ -109,6 +111,10 @@ TEST_F(CustomResourceSuiteTest, FilesAreTriedInOrderWhateverTheirCase) {
   EXPECT_EQ(Find(nullptr, 0, "a.b"), "/x/a.b");
   EXPECT_EQ(Find(nullptr, 0, "long"), "nowhere") << "its path does not fit a location";
   EXPECT_EQ(Find(nullptr, 0, std::string(1000, 'n').c_str()), "nowhere");
+
+  suite_->RemoveCustomResource("T", "F", 1);
+  Add(".dlg");
+  EXPECT_EQ(Find(nullptr, 7, "about"), "/x/about.dlg") << "a format not localised";
 }
 
 class CompositeHandlerTest : public CustomResourceSuiteTest {

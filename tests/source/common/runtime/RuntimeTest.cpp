@@ -89,12 +89,16 @@ struct HostVersionCase {
 class IndexedStringTest : public RuntimeTest,
                           public testing::WithParamInterface<HostVersionCase> {};
 
-TEST_P(IndexedStringTest, IndexedStringsUseOnlyTheSlotsOfTheHostsVersion) {
+TEST_P(IndexedStringTest, TheNameComesFromAnyVersionAndIndexedStringsOnlyFromTheirs) {
   const auto& [version, multibyte, unicode] = GetParam();
   host_.strings = {{{5, 1}, u"text"}};
   host_.suites.Refuse(kKIVHostInitSuite);
   host_.suites.Add(kKIVHostInitSuite, version, &host_.init_suite);
+  host_.app_name = "Demo";
   Start();
+  KIVUIString name;
+  gKIV->GetKIVHostAppName(name);
+  EXPECT_EQ(name.Multibyte(), "Demo") << "every version gives the name";
   KIVUIString text("before");
   KIV::GetIndexString(nullptr, 5, 1, text);
   EXPECT_EQ(text.Multibyte(), multibyte);
