@@ -172,8 +172,12 @@ TEST_F(ItemSuite, PaneInAHostContainer) {
   EXPECT_EQ(panes_->CreateInPlatformWindow(label, &bounds, &pane), kZELErr_Failed);
   EXPECT_EQ(panes_->CreateInPlatformWindow(window, nullptr, &pane), kZELErr_BadArgument);
   EXPECT_EQ(pane, nullptr);
-  EXPECT_OK(panes_->CreateInPlatformWindow(window, &bounds, &pane));
+  // The window holds the pane at its corner, wherever the pane was asked to be.
+  const WRZELRect placed{10, 20, 60, 70};
+  EXPECT_OK(panes_->CreateInPlatformWindow(window, &placed, &pane));
   EXPECT_TRUE(GTK_IS_LAYOUT(gtk_bin_get_child(GTK_BIN(window))));
+  EXPECT_EQ(RectOf(pane, item_ids_.kRect_BoundsInParent), placed);
+  EXPECT_EQ(RectOf(pane, item_ids_.kRect_BoundsInWindow), bounds);
   EXPECT_EQ(ShownText(label), "Displaced");
   g_object_unref(label);
   // Hidden, the pane lets the window shrink to what is left.
