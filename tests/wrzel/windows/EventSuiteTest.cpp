@@ -29,14 +29,17 @@ class EventSuite : public ToolkitTest {
 };
 
 TEST_F(EventSuite, NewestHandlerConsumesUnlessItPropagates) {
-  bool propagate = false;
+  int32_t propagate = 0;
   Logs(pane_, 'C');
   Logs(button_, 'A');
   const uint32_t b =
       Logs(button_, 'B', [&](auto event) { events_->SetPropagate(event, propagate); });
   EXPECT_EQ(LogOfClick(), "B");
-  propagate = true;
-  EXPECT_EQ(LogOfClick(), "BAC");
+  // Any value but 0 passes the event on.
+  for (int32_t passing : {1, 2, -1}) {
+    propagate = passing;
+    EXPECT_EQ(LogOfClick(), "BAC") << passing;
+  }
 
   EXPECT_EQ(items_->RemoveEventHandler(AsItem(button_), 0), kZELErr_BadArgument);
   EXPECT_OK(items_->RemoveEventHandler(AsItem(pane_), b));
