@@ -4,8 +4,11 @@
 
 #include <gmock/gmock.h>
 
+#include "kiv/ZELGroupBoxSuite.h"
+#include "kiv/ZELPopupListSuite.h"
 #include "kiv/ZELRadioButtonGroupSuite.h"
 #include "kiv/ZELRadioButtonSuite.h"
+#include "kiv/ZELTextEditPopupSuite.h"
 #include "kiv/legacy/ZELCheckBoxSuite.h"
 #include "tests/support/ToolkitTest.h"
 
@@ -95,6 +98,22 @@ TEST_F(Buttons, AKeptLabelShowsTheTextBeforeTheButtonTellsOfItAndLabelsTheButton
   EXPECT_EQ(g_list_length(labels), 1u);
   EXPECT_EQ(g_list_nth_data(labels, 0), gtk_bin_get_child(GTK_BIN(widget)));
   g_list_free(labels);
+}
+
+// Each control that is made from a text refuses a null one and writes nothing.
+TEST_F(Buttons, ANullLabelCreatesNothing) {
+  const WRZELRect bounds = NextRow();
+  const auto refused = [&](auto create) {
+    decltype(Read(create, pane_, &bounds, W(u""))) made = nullptr;
+    return create(pane_, &bounds, nullptr, &made) == kZELErr_BadArgument && made == nullptr;
+  };
+  EXPECT_TRUE(refused(buttons_->Create));
+  EXPECT_TRUE(refused(NEWEST(ZELCheckBoxSuite)->Create));
+  EXPECT_TRUE(refused(NEWEST(ZELRadioButtonSuite)->Create));
+  EXPECT_TRUE(refused(NEWEST(ZELGroupBoxSuite)->Create));
+  EXPECT_TRUE(refused(NEWEST(ZELPopupListSuite)->Create));
+  EXPECT_TRUE(refused(NEWEST(ZELTextEditPopupSuite)->Create));
+  EXPECT_EQ(Read(items_->GetChildCount, AsItem(pane_)), 0u);
 }
 
 TEST_F(Buttons, CheckBoxStatesAndEvents) {
