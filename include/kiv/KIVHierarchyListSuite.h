@@ -93,7 +93,12 @@ typedef struct KIVHierarchyListSuite5 {
   void (*GetNonLeafEntryTextRect)(KIVHierarchyListRef list, KIVRect* rect);
   /* Adds an entry, which the level owns, with the text " ". An index out of range appends. */
   KIVListEntryRef (*InsertEntry)(KIVHierarchyListRef list, int32_t index);
-  /* Destroys the entry at the index. An index out of range is ignored. */
+  /* Destroys the entry at the index, with the levels below it. An index out of range is ignored.
+   * In a tree of single selection, removing the selected entry selects its next sibling, where it
+   * has one, and that is notified as a pick: the item's procedure and the level's hear User
+   * Changed for the sibling (the level's perhaps twice). With multiple selection no entry takes
+   * its place, and the item's procedure hears User Changed when others stay selected. A removal
+   * that leaves nothing selected notifies nobody. */
   void (*RemoveEntry)(KIVHierarchyListRef list, int32_t index);
   /* The entry with that ID. Always null on this platform. */
   KIVListEntryRef (*GetEntry)(KIVHierarchyListRef list, int32_t id);

@@ -60,7 +60,7 @@ enum {
   kKIVStringList_UnitWords = -4300,
   /* 1 to 3: the texts of the about box */
   kKIVStringList_About = -4400,
-  /* 1 cut, 2 copy, 3 paste, 4 clear */
+  /* 1 cut, 2 copy, 3 paste, 4 clear; read, but shown nowhere on this platform */
   kKIVStringList_EditCommands = -4600
 };
 

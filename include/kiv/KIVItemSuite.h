@@ -184,13 +184,15 @@ typedef struct KIVItemSuite10 {
   /* The code last set, at first kKIVFont_Default. */
   KIVFont (*GetFont)(KIVItemRef item);
   /* Sets the text from Latin-1 text. A text field's procedure hears the new text as Intermediate
-   * Changed. On a numeric field an empty text means 0; a text that is no number, or lies outside
-   * the limits, is refused: the number-error handler hears of it and the value's text stays. A
-   * keyed text ("$$$/path=default") is localised for the dialog's plug-in, as the Dialog suite's
-   * SetText says. */
+   * Changed, and then the field notifies User Changed as its commit does. A static text notifies
+   * that User Changed too, though its own procedure hears nothing. A button or a frame, and a text
+   * equal to the one shown, notify nobody. On a numeric field an empty text means 0; a text that is
+   * no number, or lies outside the limits, is refused: the number-error handler hears of it and the
+   * value's text stays. A keyed text ("$$$/path=default") is localised for the dialog's plug-in,
+   * as the Dialog suite's SetText says. */
   void (*SetText)(KIVItemRef item, const char* text);
-  /* Sets the text from UTF-16 text. A text with a lone surrogate is refused whole and leaves the
-   * item empty. */
+  /* Sets the text from UTF-16 text, notifying as SetText does. A text with a lone surrogate is
+   * refused whole and leaves the item empty. */
   void (*SetTextW)(KIVItemRef item, const uint16_t* text);
   /* Copies the low byte of at most `size` units. A text that fills the buffer gets no
    * terminator. */

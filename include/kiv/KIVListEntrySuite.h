@@ -27,7 +27,10 @@ typedef struct KIVListEntrySuite4 {
   KIVHierarchyListRef (*CreateChildList)(KIVListEntryRef entry);
   /* Destroys the level below the entry, with all its entries. */
   void (*DeleteChildList)(KIVListEntryRef entry);
-  /* Shows or hides the child list. Does nothing without children or under a collapsed parent. */
+  /* Shows or hides the child list. Does nothing without children or under a collapsed parent.
+   * Collapsing, by program or by the user, also collapses the levels inside and deselects their
+   * entries without a notification, except that in a tree of multiple selection where other
+   * entries stay selected, the item's procedure hears User Changed. */
   void (*ExpandHierarchy)(KIVListEntryRef entry, KIVBoolean expand);
   /* Whether the child list is shown. */
   KIVBoolean (*IsHierarchyExpanded)(KIVListEntryRef entry);

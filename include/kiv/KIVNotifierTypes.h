@@ -8,12 +8,14 @@
 #define kKIVNotifier_UserChanged "KIV User Changed Notifier"
 /* The user is still typing, dragging or holding a button down. */
 #define kKIVNotifier_IntermediateChanged "KIV Intermediate Changed Notifier"
+/* Escape or the close box, outside a modal run, of a dialog with neither a cancel nor a default
+ * item; the notifier has no item. */
+#define kKIVNotifier_CloseHit "KIV Close Hit Notifier"
 
 /* Windows on this platform send none of the following. */
 
 /* Dialogs */
 #define kKIVNotifier_BoundsChanged "KIV Bounds Changed Notifier"
-#define kKIVNotifier_CloseHit "KIV Close Hit Notifier"
 #define kKIVNotifier_ZoomHit "KIV Zoom Hit Notifier"
 #define kKIVNotifier_Cycle "KIV Cycle Notifier"
 #define kKIVNotifier_Expand "KIV Expand Notifier"

@@ -1,5 +1,6 @@
 /* Tells a track procedure what the user is doing. On this platform no track procedure is
- * called, so a client never has a tracker. A procedure fails when a reference is null,
+ * called, so a client never has a tracker, and no key reaches a client: a key stroke only aborts
+ * the timers whose mask has kKIVActionMask_KeyStroke. A procedure fails when a reference is null,
  * destroyed or of another kind, or when a pointer is null that it does not say may be. It then
  * changes nothing and gives 0, false or null unless it says otherwise. */
 #ifndef KIV_TRACKER_SUITE_H
