@@ -260,13 +260,18 @@ TEST_F(ClassicDialogItemsTest, TextsAreConvertedAndSizesAreNotCutToSixteenBits) 
 
 TEST_F(ClassicDialogItemsTest, AKeyedTextIsStoredAsItsLocalisedText) {
   client_->dictionary["$$$/Title"] = u"Titel";
+  client_->dictionary["$$$/Tip"] = u"Sichern";
   KIVItemRef item = Add(dialog_, 1);
   dialogs_->SetText(dialog_, "$$$/Title=Title");
   items_->SetText(item, "$$$/Unknown=Default");
+  items_->SetTipString(item, "$$$/Tip=Save");
   char title[16] = {};
   dialogs_->GetText(dialog_, title, sizeof title);
   EXPECT_STREQ(title, "Titel");
   EXPECT_EQ(TextOf(item), "Default");
+  char tip[16] = {};
+  items_->GetTipString(item, tip, sizeof tip);
+  EXPECT_STREQ(tip, " Sichern ");
 }
 
 TEST_F(ClassicDialogItemsTest, SettersKeepTheirRules) {
@@ -314,7 +319,8 @@ class ClassicCustomItemTest : public ClassicDialogItemsTest {
   ClassicCustomItemTest() {
     client_->entry = [this](const char* caller, const char* selector, void* data) {
       auto& message = *static_cast<KIVCreateCustomItemMessage*>(data);
-      log_.push_back(std::string(caller) + ": " + selector + " " + message.itemType);
+      log_.push_back(std::string(caller) + ": " + selector + " " + message.itemType + " " +
+                     std::to_string(message.itemID));
       message.item = make_(message);
       return kWRErr_None;
     };
@@ -329,13 +335,14 @@ class ClassicCustomItemTest : public ClassicDialogItemsTest {
 TEST_F(ClassicCustomItemTest, ThePluginMakesItsItemsAndUnregisteringDestroysThem) {
   Add(dialog_, 1);
   KIVItemRef gauge = Add(dialog_, 0, "Gauge", {1, 2, 3, 4});
-  EXPECT_THAT(TakeLog(), ElementsAre("Vantor Dialog Manager: Create Custom Item Gauge"));
+  EXPECT_THAT(TakeLog(), ElementsAre("Vantor Dialog Manager: Create Custom Item Gauge 2"));
   EXPECT_EQ(items_->GetID(gauge), 2);
   EXPECT_EQ(Classic(gauge).BoundsRect(), (NRect{1, 2, 3, 4}));
   EXPECT_STREQ(items_->GetItemType(gauge), "Gauge");
 
   // The walk goes on although a destroy procedure takes the next item and the next dialog.
-  KIVItemRef next = Add(dialog_, 3, "Gauge");
+  KIVItemRef next = Add(dialog_, 5, "Gauge");
+  EXPECT_EQ(items_->GetID(next), 5);
   KIVDialogRef second = NewDialog();
   Add(second, 1, "Gauge");
   KIVItemRef last = Add(NewDialog(), 1, "Gauge");

@@ -168,6 +168,8 @@ TEST_F(FlatListTest, TypingFindsByPrefixThenSubstringThenNeighbour) {
   for (const auto& [prefix, found] : cases) {
     lists_->SelectByText(list_, prefix);
     EXPECT_EQ(Selected(), found) << prefix;
+    EXPECT_TRUE(Model().IsVisible(entries_->GetIndex(lists_->IndexSelectedEntry(list_, 0))))
+        << prefix;
   }
   lists_->SelectByTextW(list_, W(u"APP"));
   EXPECT_EQ(Selected(), "apple");

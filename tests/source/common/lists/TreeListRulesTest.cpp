@@ -235,15 +235,17 @@ TEST_F(TreeListRulesTest, ALevelKeepsItsActiveEntryAndAnchorAndPassesItsSettings
          entries_->Destroy(unlinked);
          return anchor;
        }},
-      {"a new level selects as its parent and takes its mask", "1 255",
+      {"a new level selects as its parent and takes its mask and row height", "1 255 30",
        [&] {
          Build("A ( a ) b c");
          items_->SetItemStyle(box_, kKIVListStyle_MultiSelect);
          lists_->SetMask(root_, 255);
+         lists_->SetEntryHeight(root_, 30);
          const KIVHierarchyListRef child = entries_->CreateChildList(E("c"));
          named_["x"] = lists_->InsertEntry(child, kKIVEntryIndex_End);
          return std::to_string(Model("x").GetList()->IsMultiSelect()) + " " +
-                std::to_string(lists_->GetMask(child));
+                std::to_string(lists_->GetMask(child)) + " " +
+                std::to_string(lists_->GetEntryHeight(child));
        }},
   });
 }

@@ -277,9 +277,13 @@ TEST_F(TreeListTest, TheViewStartsAtAnyRowOfAnyLevel) {
 TEST_F(TreeListTest, ClicksSelectAcrossLevels) {
   items_->SetItemStyle(box_, kKIVListStyle_MultiSelect);
   Build("A ( a b ) B ( c d ) e");
+  // An extending click activates the entry clicked.
   const auto expect = [&](const char* name, KIVModifiers modifiers, const char* selected) {
     ClickOn(name, modifiers);
     EXPECT_EQ(Selected(), selected) << name;
+    if (modifiers == kKIVModifier_Extend) {
+      EXPECT_EQ(Name(lists_->GetActiveLeafEntry(root_)), name);
+    }
   };
   expect("b", kKIVModifier_None, "b");
   expect("e", kKIVModifier_Extend, "b c d e");

@@ -191,6 +191,24 @@ TEST_F(DialAndSliderTest, SliderFollowsADragAndReportsAReleaseThatChangedIt) {
   EXPECT_THAT(TakeLog(), Contains("1: Intermediate Changed").Times(2));
 }
 
+// On a slider from 0 to 10 each pixel of the track is a tenth.
+TEST_F(DialAndSliderTest, AClickTakesTheNearestWholeValueUnlessTheSliderIsFractional) {
+  const struct {
+    int32_t style;
+    int16_t h;
+    float value;
+  } cases[] = {{KIVSlider::kStyle_Whole, 39, 3},
+               {KIVSlider::kStyle_Whole, 40, 4},
+               {KIVSlider::kStyle_Whole, 41, 4},
+               {KIVSlider::kStyle_Fractional, 41, 3.6f}};
+  for (const auto& [style, h, value] : cases) {
+    KIVItemRef slider = NewRange(kKIVItemType_Slider, kTrack, 0, 10, 0);
+    items_->SetItemStyle(slider, style);
+    WindowlessTracker(&Classic(slider)).Click({h, 5});
+    EXPECT_FLOAT_EQ(ValueOf(slider), value) << style << " " << h;
+  }
+}
+
 TEST_F(DialAndSliderTest, BentSliderDrawsItsThumbWhereAClickGivesThatValue) {
   constexpr int32_t kThumbPicture = 16000;
   WindowlessPictures()[kThumbPicture] = PNGFile::Solid(11, 6).Write();

@@ -21,6 +21,12 @@ TEST_F(ClassicItemTest, StartsFromTheDefaultsOfItsTime) {
   EXPECT_FALSE(items_->GetAllowMath(after) || items_->GetShowUnits(after));
   EXPECT_EQ(items_->GetMaxTextLength(New(kKIVItemType_TextEdit)), 31);
 
+  // An item without a font of its own has its dialog's.
+  items_->SetFont(after, kKIVFont_SmallBold);
+  dialogs_->SetFont(dialog_, kKIVFont_LargeItalic);
+  EXPECT_EQ(items_->GetFont(before), kKIVFont_LargeItalic);
+  EXPECT_EQ(items_->GetFont(after), kKIVFont_SmallBold);
+
   KIVDialogRef hiding = dialogs_->Create(client_, "Hiding", 1, kKIVDialogStyle_Floating, nullptr,
                                          nullptr, kDialogOption_ItemsStartHidden);
   EXPECT_TRUE(items_->IsVisible(before));
