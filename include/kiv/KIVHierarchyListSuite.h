@@ -48,8 +48,9 @@ typedef struct KIVHierarchyListSuite5 {
   void (*SetMaskRecursive)(KIVHierarchyListRef list, uint32_t actionMask);
   /* The actions that reach the track procedure. Always 0 on this platform. */
   uint32_t (*GetMask)(KIVHierarchyListRef list);
-  /* Sets what is called with the entry that the user picks; null removes it. The newest
-   * procedure of any level hears the whole tree. */
+  /* Sets what is called with the entry that the user picks, or clicks again; null removes it.
+   * The newest procedure of any level hears the whole tree. In a tree of single selection, Left on
+   * an entry that is not expanded picks its parent, and only the item's procedure hears that. */
   void (*SetNotifyProc)(KIVHierarchyListRef list, KIVListEntryNotifyProc proc);
   /* SetNotifyProc for this level and all below it. */
   void (*SetNotifyProcRecursive)(KIVHierarchyListRef list, KIVListEntryNotifyProc proc);
@@ -95,10 +96,10 @@ typedef struct KIVHierarchyListSuite5 {
   KIVListEntryRef (*InsertEntry)(KIVHierarchyListRef list, int32_t index);
   /* Destroys the entry at the index, with the levels below it. An index out of range is ignored.
    * In a tree of single selection, removing the selected entry selects its next sibling, where it
-   * has one, and that is notified as a pick: the item's procedure and the level's hear User
-   * Changed for the sibling (the level's perhaps twice). With multiple selection no entry takes
-   * its place, and the item's procedure hears User Changed when others stay selected. A removal
-   * that leaves nothing selected notifies nobody. */
+   * has one, and that is notified as a pick: the item's procedure and the level's each hear User
+   * Changed once for the sibling. With multiple selection no entry takes its place, and the item's
+   * procedure hears User Changed when others stay selected. A removal that leaves nothing selected
+   * notifies nobody. */
   void (*RemoveEntry)(KIVHierarchyListRef list, int32_t index);
   /* The entry with that ID. Always null on this platform. */
   KIVListEntryRef (*GetEntry)(KIVHierarchyListRef list, int32_t id);

@@ -272,12 +272,14 @@ void UnixHierarchyListBox::UnselectDisabledRows() {
 }
 
 // A new selection counts as a move of the cursor, ahead of the one that GTK makes for a click or a
-// key. That is how such a move comes to send both of the cursor's events.
+// key. That is how such a move comes to send both of the cursor's events. GTK also says that the
+// selection changed whenever it puts the cursor on the row that is selected already; that selection
+// has been reported, and the cursor's own move reports the cursor, so a pick is heard once.
 void UnixHierarchyListBox::Do_selection_changed() {
   const HeldRepaint held(Control());
   UnselectDisabledRows();
   const std::vector<SelectedRow> rows = SelectedRowsOf(View());
-  if (rows.empty()) return;
+  if (rows.empty() || NumbersOf(rows) == reported_selection_) return;
 
   const SignalBlock no_reentry(*selection_changed_);
   if (multiple_selection_) {
@@ -298,19 +300,25 @@ bool UnixHierarchyListBox::Do_move_cursor(GtkMovementStep step, gint count) {
   return PageThenReport(View(), step, count, {selection_changed_, cursor_changed_, scrolled_});
 }
 
-void UnixHierarchyListBox::ReportCursorAt(Row& cursor) {
-  std::set<uint64_t> selection;
-  Row* newest_selected = nullptr;
-  for (const SelectedRow& selected : SelectedRowsOf(View())) {
-    Row& row = RowOf(selected.iter);
-    selection.insert(row.number);
-    if (reported_selection_.contains(row.number)) continue;
-    if (!newest_selected || row.number > newest_selected->number) newest_selected = &row;
-  }
+std::set<uint64_t> UnixHierarchyListBox::NumbersOf(const std::vector<SelectedRow>& rows) const {
+  std::set<uint64_t> numbers;
+  for (const SelectedRow& row : rows) numbers.insert(RowOf(row.iter).number);
+  return numbers;
+}
 
+void UnixHierarchyListBox::ReportCursorAt(Row& cursor) {
+  const std::vector<SelectedRow> rows = SelectedRowsOf(View());
+  std::set<uint64_t> selection = NumbersOf(rows);
   if (selection == reported_selection_) {
     SendRowEvent(kEvent_CursorMoved, cursor);
     return;
+  }
+
+  Row* newest_selected = nullptr;
+  for (const SelectedRow& selected : rows) {
+    Row& row = RowOf(selected.iter);
+    if (reported_selection_.contains(row.number)) continue;
+    if (!newest_selected || row.number > newest_selected->number) newest_selected = &row;
   }
   reported_selection_ = std::move(selection);
   SendRowEvent(kEvent_SelectionChanged, newest_selected ? *newest_selected : rows_.front());

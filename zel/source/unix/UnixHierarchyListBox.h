@@ -83,6 +83,7 @@ class UnixHierarchyListBox final : public HierarchyListBoxImp, public UnixItem {
 
   void MoveCursorKeepingSelection(GtkTreePath* path);
   void UnselectDisabledRows();
+  std::set<uint64_t> NumbersOf(const std::vector<SelectedRow>& rows) const;
   void ReportCursorAt(Row& cursor);
   void SendRowEvent(uint32_t event, Row& row);
   void CollapseOrGoToParent(GtkTreePath* path);

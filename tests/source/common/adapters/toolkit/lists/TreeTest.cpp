@@ -1,5 +1,9 @@
 // The Hierarchy List and List Entry suites over a hierarchy list box.
 
+#include <gdk/gdkkeysyms.h>
+
+#include <functional>
+
 #include "kiv/KIVCustomResourceSuite.h"
 #include "kiv/KIVIconSuite.h"
 #include "kiv/KIVImageSuite.h"
@@ -182,6 +186,40 @@ TEST_F(TreeTest, ASubtreeEndsWithItsNodeEvenInsideANotifyProcedure) {
   items_->Destroy(box_);
   EXPECT_EQ(levels_->GetParentEntry(empty), nullptr);
   EXPECT_EQ(levels_->NumberOfLeafEntries(top_), 0);
+}
+
+// One after another. A pick reaches the item's procedure, which hears selection changes, and the
+// level's, which hears where the cursor went; a row already picked tells only the level's. Left on
+// a leaf picks the parent without moving the cursor itself, so only the item's procedure hears it.
+TEST_F(TreeTest, EachProcedureHearsAPickOnce) {
+  struct Case {
+    const char* action;
+    std::function<void()> act;
+    Texts heard;
+  };
+  ExpandAll();
+  Open(dialog_);
+  LogNotifications(box_);
+  levels_->SetNotifyProc(top_, ClientProc([&](KIVListEntryRef node, KIVNotifierRef notifier) {
+                           log_.push_back(Name(node) + ": " + Describe(notifier));
+                         }));
+  const Case cases[] = {
+      {"click A1", [&] { ClickRow(box_, "0:0"); }, {"7: User Changed 7", "A1: User Changed 7"}},
+      {"click A1 again", [&] { ClickRow(box_, "0:0"); }, {"A1: User Changed 7"}},
+      {"remove A1, so that A2 takes its place",
+       [&] { levels_->RemoveEntry(Below("A"), 0); },
+       {"7: User Changed 7", "A2: User Changed 7"}},
+      {"click X", [&] { ClickRow(box_, "0:0:0"); }, {"7: User Changed 7", "X: User Changed 7"}},
+      {"Left on X", [&] { PressKey(GDK_Left); }, {"7: User Changed 7"}},
+      {"remove B, which is not picked", [&] { levels_->RemoveEntry(top_, 1); }, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.action);
+    c.act();
+    Settle();
+    EXPECT_EQ(TakeLog(), c.heard);
+  }
+  EXPECT_TRUE(nodes_->IsSelected(node_["A2"]));
 }
 
 TEST_F(TreeTest, DeletingOrReplacingAChildLevelTakesItsRows) {
