@@ -1,6 +1,7 @@
 #include "zel/source/unix/UnixStaticText.h"
 
 #include <cstring>
+#include <iterator>
 
 #include "zel/source/common/Window.h"
 #include "zel/source/unix/AutoUTF8String.h"
@@ -47,15 +48,26 @@ void UnixStaticText::Underline() {
 
 bool UnixStaticText::Do_mnemonic_activated() {
   if (FocusLabelledWidget()) return true;
-  Window* window = GetItem()->GetWindow();
-  Item* next = window ? window->GetFocusChain(true).GetNextItemRelativeTo(GetItem()) : nullptr;
-  // GTK would hand the keys to a hidden widget as well, which may never have been shown.
-  if (next && !dynamic_cast<Pane*>(next) && next->GetEffectiveVisibility() == kEffective_On) {
+  if (Item* next = NextFocusableItem()) {
     next->GetPlatformItem()->SetItemFocus(true);
   } else {
     FocusNextWidget();
   }
   return true;
+}
+
+// The first item after the label in the window's focus chain that can take the focus. GTK would
+// hand the keys to a hidden widget as well, which may never have been shown, and a disabled one
+// would leave the focus where it was.
+Item* UnixStaticText::NextFocusableItem() {
+  Window* window = GetItem()->GetWindow();
+  if (!window) return nullptr;
+  const FocusChain& chain = window->GetFocusChain(true);
+  if (!chain.Contains(GetItem())) return nullptr;
+  for (auto next = std::next(chain.FindItem(GetItem())); next != chain.end(); ++next) {
+    if (!dynamic_cast<Pane*>(*next) && (*next)->EffectiveCanFocus()) return *next;
+  }
+  return nullptr;
 }
 
 // The widget that the label names, if it can take the focus: a hidden one would still get the

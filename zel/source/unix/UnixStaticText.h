@@ -35,6 +35,7 @@ class UnixStaticText : public UnixTextControl {
 
   bool Do_mnemonic_activated();
   bool FocusLabelledWidget();
+  Item* NextFocusableItem();
   void FocusNextWidget();
 };
 

@@ -136,25 +136,34 @@ TEST_F(FocusOrderTest, ALabelsMnemonicFocusesTheFieldMadeAfterIt) {
   }
 }
 
-// A label that labels no field, or one that cannot take the focus, leads to the next item: the
-// next of the order where the label is in it, else the next on the screen.
+// A label that labels no field, or one that cannot take the focus, leads to the next item that can:
+// the next of the order where the label is in it, else the next on the screen.
 TEST_F(FocusOrderTest, ALabelWithoutAFieldToFocusLeadsOn) {
-  for (const bool clients_order : {false, true}) {
-    SCOPED_TRACE(clients_order ? "the client's order" : "automatic");
-    const KIVDialogRef dialog = NewDialog();
-    const KIVItemRef hidden = AddLabelledField(dialog, "&Name", 0, 0);
-    const KIVItemRef shown = AddField(dialog, "shown", 1);
-    AddLabel(dialog, "&Size", 2);
-    AddButtons(dialog);
-    const KIVItemRef last = AddField(dialog, "last", 2);
-    items_->Show(hidden, false);
-    if (clients_order) SetOrder(dialog, {last, shown});
-    Open(dialog);
-    PressKey(GDK_n, GDK_MOD1_MASK);
-    EXPECT_EQ(Focused(dialog), "shown");
-    PressKey(GDK_s, GDK_MOD1_MASK);
-    EXPECT_EQ(Focused(dialog), clients_order ? "last" : "Cancel");
-    dialogs_->Destroy(dialog);
+  for (const bool hide : {true, false}) {
+    for (const bool clients_order : {false, true}) {
+      SCOPED_TRACE(std::string(hide ? "hidden" : "disabled") +
+                   (clients_order ? ", the client's order" : ", automatic"));
+      const KIVDialogRef dialog = NewDialog();
+      const KIVItemRef unfocusable = AddLabelledField(dialog, "&Name", 0, 0);
+      const KIVItemRef shown = AddField(dialog, "shown", 1);
+      AddLabel(dialog, "&Size", 2);
+      AddButtons(dialog);
+      const KIVItemRef last = AddField(dialog, "last", 2);
+      if (hide) {
+        items_->Show(unfocusable, false);
+      } else {
+        items_->Enable(unfocusable, false);
+      }
+      if (clients_order) SetOrder(dialog, {last, shown});
+      Open(dialog);
+      items_->Activate(last, true);
+      ASSERT_EQ(Focused(dialog), "last");
+      PressKey(GDK_n, GDK_MOD1_MASK);
+      EXPECT_EQ(Focused(dialog), "shown");
+      PressKey(GDK_s, GDK_MOD1_MASK);
+      EXPECT_EQ(Focused(dialog), clients_order ? "last" : "Cancel");
+      dialogs_->Destroy(dialog);
+    }
   }
 }
 
