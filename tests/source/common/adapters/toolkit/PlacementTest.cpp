@@ -3,6 +3,9 @@
 #include "util/Geometry.h"
 
 static void PrintTo(const KIVPoint& point, std::ostream* out) { *out << point.h << "," << point.v; }
+static void PrintTo(const KIVRect& rect, std::ostream* out) {
+  *out << rect.left << "," << rect.top << "," << rect.right << "," << rect.bottom;
+}
 
 namespace {
 
@@ -133,6 +136,52 @@ TEST_F(PlacementTest, ASizedDialogThatHasBeenShownKeepsItsCorner) {
   dialogs_->Size(dialog, 300, 120);
   EXPECT_EQ(BoundsOf(dialog), (KIVRect{150, 50, 450, 170}));
   dialogs_->Destroy(dialog);
+}
+
+}  // namespace
+
+namespace {
+
+// A dialog opened from another that is shown is centred on it, whether the host's window is shown
+// or not; one placed by its client without the host's window is centred on the screen.
+TEST_F(PlacementTest, ADialogOpenedFromAShownDialogIsCentredOnIt) {
+  const KIVRect kParent = {100, 100, 500, 400};
+  const KIVRect kOnScreen = {540, 462, 740, 562};
+  const struct {
+    const char* what;
+    bool host_window_shown;
+    Step step;
+    bool on_parent;
+  } kCases[] = {
+      {"sized, host window shown", true, Sizing(200, 100), true},
+      {"sized, host window hidden", false, Sizing(200, 100), true},
+      {"placed, host window hidden", false, Placing({10, 10, 210, 110}), false},
+  };
+  for (const auto& each : kCases) {
+    SCOPED_TRACE(each.what);
+    gtk_widget_set_visible(application_.get(), each.host_window_shown);
+    Settle();
+    const KIVDialogRef parent = conversion_->CreateZELWindow(
+        client_, nullptr, 0, kKIVDialogStyle_Floating, nullptr, nullptr, 0, nullptr);
+    // The first place of all may be centred on the screen.
+    for (int times = 0; times < 2; ++times) dialogs_->SetBoundsRect(parent, &kParent);
+    dialogs_->Show(parent, true);
+    Settle();
+    ASSERT_EQ(BoundsOf(parent), kParent);
+    KIVPoint content{};
+    gdk_window_get_origin(gtk_widget_get_window(WidgetOf(parent)), &content.h, &content.v);
+    const KIVRect on_parent = {content.h + 100, content.v + 100, content.h + 300, content.v + 200};
+    const ClientProc init([&](KIVDialogRef dialog) { each.step(dialog); });
+    const KIVDialogRef dialog = conversion_->CreateZELWindow(
+        client_, nullptr, 0, kKIVDialogStyle_Floating, init, nullptr, 0, WidgetOf(parent));
+    const KIVRect expected = each.on_parent ? on_parent : kOnScreen;
+    EXPECT_EQ(BoundsOf(dialog), expected);
+    dialogs_->Show(dialog, true);
+    Settle();
+    EXPECT_EQ(BoundsOf(dialog), expected);
+    dialogs_->Destroy(dialog);
+    dialogs_->Destroy(parent);
+  }
 }
 
 }  // namespace
