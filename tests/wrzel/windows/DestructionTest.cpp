@@ -2,6 +2,7 @@
 
 #include "kiv/ZELCheckBoxSuite.h"
 #include "kiv/ZELRadioButtonSuite.h"
+#include "kiv/ZELTextControlSuite.h"
 #include "tests/support/ToolkitTest.h"
 
 namespace {
@@ -50,6 +51,25 @@ TEST_F(Destruction, ClickDestroysItsButtonAndASibling) {
   Click(FindButton(nullptr, "Go"));
   EXPECT_EQ(TakeSeen(), Events{});
   EXPECT_EQ(LiveWidgetCount(), widgets - 4);  // Two buttons and their labels.
+}
+
+// Its parts name the spin edit in the events of the user, but each names itself when it goes.
+TEST_F(Destruction, EachPartOfASpinEditNamesItselfWhenItGoes) {
+  const auto* texts = NEWEST(ZELTextControlSuite);
+  const WRZELRect bounds = NextRow();
+  const ZELTextControlRef spin = Read(texts->CreateSpinEdit, pane_, &bounds, false, true,
+                                      kZELJustify_Left, 0.0f, 10.0f, 1.0f, kKIVUnits_None);
+  const ZELItemRef parts = Read(items_->GetNthChild, AsItem(spin), 0u);
+  const ZELItemRef field = Read(items_->GetNthChild, parts, 0u);
+  const ZELItemRef arrows = Read(items_->GetNthChild, parts, 1u);
+  RecordDeaths(field);
+  EXPECT_OK(texts->Destroy(static_cast<ZELTextControlRef>(static_cast<void*>(field))));
+  EXPECT_EQ(dead_, Targets{field});
+
+  dead_.clear();
+  RecordDeaths(pane_);
+  EXPECT_OK(texts->Destroy(spin));
+  EXPECT_EQ(dead_, (Targets{arrows, parts, spin}));
 }
 
 TEST_F(Destruction, ClickDestroysTheRunningModalWindow) {

@@ -10,7 +10,8 @@ namespace ZEL {
 
 // A spin edit: takes the place of a text field, and holds it in a pane with arrows on its left.
 // Place, size, visibility and enabling are the pane's; text, value and focus are the field's. The
-// events of the field and the arrows name the spin edit as their target.
+// events of the field and the arrows name the spin edit as their target, except that each part
+// names itself when it goes.
 class IncrementTextDecorator : public Text {
  public:
   // The field must be in a window.

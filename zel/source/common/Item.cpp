@@ -64,7 +64,15 @@ void Item::Teardown() {
   // A destroy handler may destroy the parent, whose platform half ours still refers to.
   const InUse keep_parent(GetParent());
   DeleteAllChildren();
-  if (imp_ && imp_->GetAbstraction() == this) Trellis::CatchAndDrop([this] { imp_->Teardown(); });
+  if (imp_ && imp_->GetAbstraction() == this) {
+    Trellis::CatchAndDrop([this] { imp_->Teardown(); });
+  } else if (imp_) {
+    // The platform half is borrowed, and names its owner when it goes: this item says so itself.
+    Trellis::CatchAndDrop([this] {
+      EventInfo event(kEvent_Destroy, this);
+      DispatchEvent(event);
+    });
+  }
   RunDestroyHooks();
   LeaveTree();
 }

@@ -54,11 +54,15 @@ int32_t WithinReach(int32_t coordinate) {
 
 NPoint TopLeft(const NRect& rect) { return {rect.left, rect.top}; }
 
-bool SendAtOnce(UnixItem& sender, uint32_t event) {
+bool SendAtOnce(UnixItem& sender, uint32_t event, Item* named) {
   // The target is not always on the event's way, which would keep it.
-  const Held<Item> target(sender.GetEventTarget());
+  const Held<Item> target(named);
   EventInfo info(event, target.get());
   return sender.DispatchEvent(info);
+}
+
+bool SendAtOnce(UnixItem& sender, uint32_t event) {
+  return SendAtOnce(sender, event, sender.GetEventTarget());
 }
 
 }  // namespace
@@ -162,6 +166,13 @@ bool UnixItem::SendEvent(uint32_t event) {
   const InUse keep(GetItem());
   SendPostedEvents();
   return SendAtOnce(*this, event);
+}
+
+// A part that lends its events to another item still names itself when it goes, or a client that
+// holds it would never hear of that.
+void UnixItem::SendDestroyEvent() {
+  const InUse keep(GetItem());
+  SendAtOnce(*this, kEvent_Destroy, GetItem());
 }
 
 void UnixItem::PostEvent(uint32_t event) {

@@ -147,7 +147,7 @@ class UnixItem : public virtual ItemImp {
   virtual void Do_leave() { PostEvent(kEvent_MouseLeave); }
 
   // The steps of Teardown that a control may replace. Release ends what it has besides the widget.
-  virtual void SendDestroyEvent() { SendEvent(kEvent_Destroy); }
+  virtual void SendDestroyEvent();
   virtual void Release() {}
 
  private:
