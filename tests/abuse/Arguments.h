@@ -9,19 +9,26 @@
 
 #include "kiv/KIVDrawingTypes.h"
 #include "tests/abuse/RandomClient.h"
+#include "tests/abuse/ToolkitRecords.h"
 
 // The arguments of one call, each chosen by its C type. They are odd but keep the client's side of
 // the bargain: a pointer is null or points at as much as the call is told. Each has a heap block of
 // exactly that size, so the sanitizer sees an overrun, and a pointer that is kept after the call.
 class Arguments {
  public:
-  Arguments(RandomClient& client, const std::string& slot)
-      : client_(client), dice_(client.dice()), slot_(slot) {}
+  Arguments(RandomClient& client, const std::string& slot, bool toolkit = false)
+      : client_(client), dice_(client.dice()), slot_(slot), toolkit_(toolkit) {}
 
   template <class Result, class... Parameters>
   void Call(Result (*procedure)(Parameters...)) {
+    CallWith(procedure, std::index_sequence_for<Parameters...>());
+  }
+
+ private:
+  template <class Result, class... Parameters, size_t... Index>
+  void CallWith(Result (*procedure)(Parameters...), std::index_sequence<Index...>) {
     // Braces, so that the arguments are made from left to right.
-    const std::tuple<Parameters...> values{Make(As<Parameters>())...};
+    const std::tuple<Parameters...> values{MakeAt<Index, std::tuple<Parameters...>>()...};
     std::ostringstream line;
     std::apply([&](auto... value) { (Print(line << ' ', value), ...); }, values);
     client_.Trace(slot_ + line.str());
@@ -29,19 +36,71 @@ class Arguments {
       client_.Remember(std::apply(procedure, values));
     } else if constexpr (std::is_same_v<Result, KIVTimerID>) {
       client_.RememberTimer(std::apply(procedure, values));
+    } else if constexpr (std::is_same_v<Result, ZELWindowRef>) {
+      if constexpr (std::is_same_v<std::tuple_element_t<0, std::tuple<Parameters...>>,
+                                   KIVDialogRef>) {
+        client_.LearnDialogWindow(std::apply(procedure, values), std::get<0>(values));
+      }
+    } else if constexpr (std::is_same_v<Result, ZELItemRef>) {
+      if constexpr (std::is_same_v<std::tuple_element_t<0, std::tuple<Parameters...>>,
+                                   KIVItemRef>) {
+        client_.LearnItemOf(std::apply(procedure, values), std::get<0>(values));
+      }
+    } else if constexpr (std::is_same_v<Result, ZELErr>) {
+      if (std::apply(procedure, values) == kZELErr_None && toolkit_) Learn(values);
+      return;
     } else {
       std::apply(procedure, values);
     }
     std::apply([&](auto... value) { (RememberOutput(value), ...); }, values);
   }
 
- private:
+  // What a toolkit call that succeeded has made, found or destroyed.
+  template <class... Parameters>
+  void Learn(const std::tuple<Parameters...>& values) {
+    if (slot_.ends_with(".Destroy")) {
+      if constexpr (sizeof...(Parameters) == 1) {
+        using Destroyed = std::tuple_element_t<0, std::tuple<Parameters...>>;
+        if constexpr (ToolkitReference<Destroyed>) client_.ForgetToolkit(std::get<0>(values));
+      }
+      return;
+    }
+    std::apply([&](auto... value) { (LearnOutput(value), ...); }, values);
+    if (SlotHas("ChangeParent")) client_.RefreshSilentParents();
+  }
+  template <class T>
+  void LearnOutput(T value) {
+    if constexpr (std::is_pointer_v<T> && ToolkitReference<std::remove_pointer_t<T>>) {
+      if (value) client_.LearnToolkit(*value, KindOf<std::remove_pointer_t<T>>::value, slot_);
+    } else if constexpr (std::is_same_v<T, uint32_t*>) {
+      if (value && SlotHas("EventHandler")) client_.RememberHandlerID(*value);
+    }
+  }
+
+  // The toolkit gives a buffer's length before the buffer.
+  template <size_t kIndex, class Types>
+  std::tuple_element_t<kIndex, Types> MakeAt() {
+    using T = std::tuple_element_t<kIndex, Types>;
+    if constexpr (kIndex + 1 < std::tuple_size_v<Types>) {
+      if constexpr (std::is_same_v<T, uint32_t> &&
+                    std::is_same_v<std::tuple_element_t<kIndex + 1, Types>, uint16_t*>) {
+        if (toolkit_) {
+          length_ahead_ = std::max(dice_.AnyOf(kBufferSizes), 0);
+          return *length_ahead_;
+        }
+      }
+    }
+    return Make(As<T>());
+  }
+
   template <class T>
   using As = std::type_identity<T>;
 
   static constexpr int32_t kBufferSizes[] = {INT32_MIN, -1, 0, 1, 2, 3, 8, 64, 256, 70'000};
   static constexpr int32_t kMostPoints = 5;
   static constexpr size_t kFileRecordSize = 4096;
+  // More than the longest text that the client sets.
+  static constexpr size_t kRoomForAnyText = 1 << 16;
 
   bool Omit() { return dice_.OneIn(25); }
   bool SlotHas(const char* word) const { return slot_.find(word) != std::string::npos; }
@@ -65,6 +124,10 @@ class Arguments {
   }
   template <class Unit>
   Unit* Buffer() {
+    if (length_ahead_) {
+      const int32_t length = *std::exchange(length_ahead_, std::nullopt);
+      return Omit() ? nullptr : Allocate<Unit>(length);
+    }
     size_ = dice_.AnyOf(kBufferSizes);
     return Omit() ? nullptr : Allocate<Unit>(std::max(*size_, 0));
   }
@@ -74,15 +137,25 @@ class Arguments {
   int32_t Make(As<int32_t>) { return TakeSize().value_or(dice_.Integer()); }
   uint32_t Make(As<uint32_t>) {
     if (size_) return std::max(*TakeSize(), 0);
-    return SlotHas("AbortTimer") ? client_.AnyTimer() : dice_.Integer();
+    if (SlotHas("AbortTimer")) return client_.AnyTimer();
+    if (SlotHas("Remove") && SlotHas("Handler")) return client_.AnyHandlerID();
+    return dice_.Integer();
   }
   uint32_t* Make(As<uint32_t*>) { return PointerTo(Make(As<uint32_t>())); }
   int16_t Make(As<int16_t>) { return dice_.Integer(); }
+  uint16_t Make(As<uint16_t>) { return dice_.Integer(); }
+  uintptr_t Make(As<uintptr_t>) { return dice_.Integer(); }
   float Make(As<float>) { return dice_.Float(); }
 
   // ---- Texts
   char* Make(As<char*>) { return Buffer<char>(); }
-  uint16_t* Make(As<uint16_t*>) { return Buffer<uint16_t>(); }
+  uint16_t* Make(As<uint16_t*>) {
+    if (toolkit_ && !length_ahead_) {
+      // One character, or room for the longest entry of a popup list.
+      return Omit() ? nullptr : Allocate<uint16_t>(SlotHas("GetCharacter") ? 1 : kRoomForAnyText);
+    }
+    return Buffer<uint16_t>();
+  }
   const char* Make(As<const char*>) {
     const bool isType = (SlotHas("Create") || SlotHas("ItemType")) && !dice_.OneIn(10);
     return Terminated<char>(isType ? std::string(dice_.AnyOf(kItemTypes)) : dice_.Text());
@@ -104,11 +177,24 @@ class Arguments {
   template <class T>
   requires Reference<T*> T* Make(As<T*>) { return client_.Any<T*>(); }
   WRPlugin* Make(As<WRPlugin*>) { return Omit() ? nullptr : client_.plugin(); }
-  GtkWidget* Make(As<GtkWidget*>) { return client_.AnyWidget(); }
-  ZELItemRef Make(As<ZELItemRef>) { return client_.AnyToolkitItem(); }
-  ZELWindowRef Make(As<ZELWindowRef>) { return client_.AnyToolkitWindow(); }
-  // User data, or the data of an icon.
-  void* Make(As<void*>) { return client_.Any<KIVImageRef>(); }
+  GtkWidget* Make(As<GtkWidget*>) {
+    if (!toolkit_) return client_.AnyWidget();
+    // A window to stay above, or a container for a root pane.
+    return SlotHas("Window.") ? client_.AnyGtkWindow() : client_.PlatformContainer();
+  }
+  template <ToolkitReference Ref>
+  Ref Make(As<Ref>) {
+    if constexpr (std::is_same_v<Ref, ZELIDRef>) {
+      if (SlotHas("ID.Destroy")) return client_.AnyOwnedID();
+    }
+    return client_.AnyToolkit<Ref>();
+  }
+  ZELEventInfoRef Make(As<ZELEventInfoRef>) { return client_.AnyEvent(); }
+  // User data, the data of an icon, or the handle of an image.
+  void* Make(As<void*>) {
+    if (toolkit_) return client_.AnyPixbuf();
+    return client_.Any<KIVImageRef>();
+  }
 
   // ---- Procedures. Only its init procedure tells the client of a modal dialog, so that one is
   // never left out.
@@ -120,7 +206,7 @@ class Arguments {
 
   // ---- Any other pointer is to zeros: an output, or a record that only the host understands.
   template <class T>
-  requires(!Reference<T*> && !std::is_function_v<T>) T* Make(As<T*>) {
+  requires(!Reference<T*> && !ToolkitReference<T*> && !std::is_function_v<T>) T* Make(As<T*>) {
     if (Omit()) return nullptr;
     if constexpr (requires { sizeof(T); }) {
       return Allocate<std::remove_const_t<T>>();
@@ -159,6 +245,8 @@ class Arguments {
   RandomClient& client_;
   Dice& dice_;
   const std::string& slot_;
+  const bool toolkit_;
   std::optional<int32_t> size_;
+  std::optional<int32_t> length_ahead_;
   std::vector<std::shared_ptr<const void>> blocks_;
 };

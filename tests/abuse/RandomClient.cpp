@@ -13,7 +13,9 @@ constexpr int64_t kCallsInARound = 1000;
 constexpr int kStepsInAModalRun = 60;
 constexpr int kCallsToAGesture = 24;
 constexpr int kMostCallsInAProcedure = 5;
-constexpr int kMostDepth = 4;
+// The host unloads KIV once in each round, and now and then besides, between calls or from a timer.
+constexpr int kStepsToAnUnload = 2000;
+constexpr guint kHostTimerMilliseconds = 100;
 // About a round's worth, enough to see how the dialogs that a fault shows in came to be.
 constexpr size_t kTraceKept = 1500;
 constexpr GLogLevelFlags kWarnings =
@@ -21,11 +23,13 @@ constexpr GLogLevelFlags kWarnings =
 
 // Slots with these words change the most, so they are called more often.
 constexpr const char* kBusyWords[] = {
-    ".InsertEntry",  ".RemoveEntry", "ChildList",   ".Expand",       ".Select",
-    ".SetText",      "CreateTimer",  "Item.Show",   "Item.Enable",   "Activate",
-    "Dialog.Update", "Dialog.Show",  "Item.Move",   "Focus",         "Item.SetBoundsRect",
-    "Item.Create",   "NestedItem",   "RadioGroup.", "Item.SetUnits", "IntValue",
-    "FloatValue",    "DefaultNotify"};
+    ".InsertEntry", ".RemoveEntry",  "ChildList",          ".Expand",
+    ".Select",      ".SetText",      "CreateTimer",        "Item.Show",
+    "Item.Enable",  "Activate",      "Dialog.Update",      "Dialog.Show",
+    "Item.Move",    "Focus",         "Item.SetBoundsRect", "Item.Create",
+    "NestedItem",   "RadioGroup.",   "Item.SetUnits",      "IntValue",
+    "FloatValue",   "DefaultNotify", ".SetVisibility",     "SetEventHandler",
+    "SetPropagate", ".AddRow",       "SetCellText",        "InsertPopupListEntry"};
 
 // A dialog is a grid of items.
 constexpr int32_t kColumns = 3;
@@ -55,6 +59,23 @@ bool IsBusy(const Slot& slot) {
       kBusyWords, [&](const char* word) { return slot.name.find(word) != std::string::npos; });
 }
 
+std::vector<Slot> AllSlots(KIVHost::Host& host) {
+  std::vector<Slot> slots = DialogManagerSlots(host);
+  std::ranges::move(ToolkitSlots(host), std::back_inserter(slots));
+  return slots;
+}
+
+// Sets a flag for as long as it lives.
+class Raised {
+ public:
+  explicit Raised(bool& flag) : flag_(flag), was_(std::exchange(flag, true)) {}
+  ~Raised() { flag_ = was_; }
+
+ private:
+  bool& flag_;
+  const bool was_;
+};
+
 }  // namespace
 
 RandomClient::RandomClient(uint32_t seed)
@@ -65,7 +86,8 @@ RandomClient::RandomClient(uint32_t seed)
       drawers_(Suite<KIVDrawerSuite5>(kKIVDrawerSuite, 5)),
       images_(Suite<KIVImageSuite2>(kKIVImageSuite, 2)),
       icons_(Suite<KIVIconSuite2>(kKIVIconSuite, 2)),
-      slots_(DialogManagerSlots(host_)),
+      tk_(host_),
+      slots_(AllSlots(host_)),
       tracing_(std::getenv("KIV_ABUSE_TRACE")),
       checking_leaks_(std::getenv("KIV_ABUSE_LEAK_CHECK") && __lsan_do_recoverable_leak_check),
       usual_log_handler_(g_log_set_default_handler(PrintTraceThenLog, nullptr)),
@@ -82,6 +104,11 @@ RandomClient::RandomClient(uint32_t seed)
   pools_.Of<KIVHierarchyListRef>().is_live = trees_->GetItem;
   pools_.Of<KIVListEntryRef>().is_live = tree_entries_->GetList;
   pools_.Of<KIVNotifierRef>().is_live = notifiers_->GetItem;
+  toolkit_.records.is_live = [this](const ToolkitObject& object) {
+    return !object.dialog ||
+           (IsLive(object.dialog) && conversion_->GetZELWindowRef(object.dialog) == object.ref);
+  };
+  LearnIDConstants();
   for (int32_t id = 1; id < kPictures; ++id) {
     AddPicture(id, PNGFile::Solid(id * kPictureSize, kPictureSize));
   }
@@ -89,16 +116,25 @@ RandomClient::RandomClient(uint32_t seed)
 
 RandomClient::Tally RandomClient::Abuse(int64_t calls) {
   AwaitModalRun();
+  host_timer_ = g_timeout_add(kHostTimerMilliseconds, HostTimer, nullptr);
   while (tally_.calls < calls) {
     const int64_t end = std::min(calls, tally_.calls + kCallsInARound);
+    const int64_t middle = end - kCallsInARound / 2;
+    bool unloaded_in_round = false;
     MakeDrawingTools();
     while (tally_.calls < end) {
       if (!Live<KIVItemRef>() || dice_.OneIn(kCallsInARound / 2)) OpenDialog();
+      if (dice_.OneIn(kCallsInARound / 3)) OpenToolkitWindow(false);
+      if (!unloaded_in_round && tally_.calls >= middle) {
+        unloaded_in_round = true;
+        UnloadForAWhile();
+      }
       Step();
     }
     DestroyEverything();
     if (LeakedInRound()) break;
   }
+  g_source_remove(std::exchange(host_timer_, 0));
   return tally_;
 }
 
@@ -111,6 +147,7 @@ bool RandomClient::LeakedInRound() {
 }
 
 RandomClient::~RandomClient() {
+  if (host_timer_) g_source_remove(host_timer_);
   g_log_set_default_handler(usual_log_handler_, nullptr);
   ring_.Print(stderr);
   sCurrent = nullptr;
@@ -135,7 +172,10 @@ GtkWidget* RandomClient::AnyWidget() {
 
 // ---- The client
 
-void RandomClient::Step() { dice_.OneIn(kCallsToAGesture) ? ActAsUser() : CallAnySlot(); }
+void RandomClient::Step() {
+  if (dice_.OneIn(kStepsToAnUnload) && MaySendHostMessages()) return UnloadForAWhile();
+  dice_.OneIn(kCallsToAGesture) ? ActAsUser() : CallAnySlot();
+}
 
 void RandomClient::CallAnySlot() {
   if (dice_.OneIn(depth_ > 0 ? 2 : 4)) return Call(*dice_.AnyOf(busy_slots_));
@@ -150,6 +190,8 @@ void RandomClient::CallAnySlot() {
 
 void RandomClient::Call(const Slot& slot) {
   ++tally_.calls;
+  if (slot.toolkit) ++tally_.toolkit_calls;
+  hearing_replay_ = false;
   slot.call(*this, slot.name);
 }
 
@@ -175,6 +217,9 @@ void RandomClient::Misbehave(const std::function<void()>& recallSelf,
     } else if (dice_.OneIn(4)) {
       Trace("destroys a dialog");
       Destroy(Live<KIVDialogRef>());
+    } else if (dice_.OneIn(3)) {
+      Trace("destroys a toolkit window or item");
+      DestroyToolkit(toolkit_.records.Any(kKind_Window | kKind_Item, dice_));
     } else {
       Trace("destroys an item");
       Destroy(Live<KIVItemRef>());
@@ -233,7 +278,9 @@ void RandomClient::DestroyDialogs() {
 }
 
 void RandomClient::DestroyEverything() {
+  const Raised cleaning(cleaning_up_);
   DestroyDialogs();
+  DestroyToolkitObjects();
   const KIVDialogRef owner = conversion_->CreateZELWindow(
       client_, nullptr, 0, kKIVDialogStyle_Floating, nullptr, nullptr, 0, nullptr);
   for (auto group : pools_.Of<KIVRadioGroupRef>().all()) radio_groups_->Destroy(owner, group);
@@ -243,6 +290,9 @@ void RandomClient::DestroyEverything() {
   for (auto drawer : pools_.Of<KIVDrawerRef>().all()) drawers_->Destroy(drawer);
   pools_.Clear();
   Settle();
+  // Both are cleared by now, but KIV may have kept things from them for later.
+  toolkit_.records.Clear();
+  LearnIDConstants();
 }
 
 // ---- Something to abuse
@@ -330,6 +380,7 @@ void RandomClient::MakeDrawingTools() {
   OpenDialog();
   const KIVRect bounds = dice_.Rect();
   Remember(drawers_->Create(AnyWidget(), &bounds, kKIVFont_Default, false));
+  OpenToolkitWindow(false);
 }
 
 // ---- The user
@@ -353,18 +404,22 @@ ScreenPoint RandomClient::AnyPlaceIn(GtkWidget* widget) {
 
 void RandomClient::ActAsUser() {
   ++tally_.gestures;
+  hearing_replay_ = false;
+  const Raised acting(acting_as_user_);
   // An open popup holds the input, and is mostly given it.
   GtkWidget* holder = gtk_grab_get_current();
   const bool inPopup =
       holder && !dice_.OneIn(4) &&
       gtk_window_get_window_type(GTK_WINDOW(gtk_widget_get_toplevel(holder))) == GTK_WINDOW_POPUP;
-  const KIVItemRef item = Live<KIVItemRef>();
-  const ScreenPoint place = AnyPlaceIn(inPopup ? holder : WidgetOf(item));
+  // While KIV is unloaded the client asks it nothing, not even where its items are.
+  const KIVItemRef item = inPopup || unloaded_ || dice_.OneIn(3) ? nullptr : Live<KIVItemRef>();
+  const auto anyWidget = [&] { return item ? WidgetOf(item) : AnyShownWidget(); };
+  const ScreenPoint place = AnyPlaceIn(inPopup ? holder : anyWidget());
   const unsigned modifiers = dice_.AnyOf(kModifiers);
   if (dice_.OneIn(2)) {
     const unsigned key = dice_.AnyOf(kKeys);
     Trace(std::string("the user presses ") + gdk_keyval_name(key));
-    if (dice_.OneIn(3)) items_->Activate(item, true);
+    if (item && dice_.OneIn(3)) items_->Activate(item, true);
     return PressKey(key, modifiers);
   }
   Trace("the user points at " + testing::PrintToString(item));
@@ -374,11 +429,32 @@ void RandomClient::ActAsUser() {
     // The client goes on while the button is held.
     MovePointer(place);
     PressButton();
-    Misbehave([&] { Recall(item); }, [&] { Destroy(item); });
-    MovePointer(AnyPlaceIn(WidgetOf(item)));
+    if (!unloaded_) Misbehave([&] { Recall(item); }, [&] { Destroy(item); });
+    MovePointer(AnyPlaceIn(anyWidget()));
     return ReleaseButton();
   }
   Click(place, modifiers);
+}
+
+GtkWidget* RandomClient::AnyShownWidget() {
+  std::vector<GtkWidget*> shown;
+  GList* toplevels = gtk_window_list_toplevels();
+  for (GList* each = toplevels; each; each = each->next) {
+    if (gtk_widget_get_mapped(GTK_WIDGET(each->data))) shown.push_back(GTK_WIDGET(each->data));
+  }
+  g_list_free(toplevels);
+  GtkWidget* widget = shown.empty() ? nullptr : dice_.AnyOf(shown);
+  while (widget && GTK_IS_CONTAINER(widget) && !dice_.OneIn(4)) {
+    GList* children = gtk_container_get_children(GTK_CONTAINER(widget));
+    shown.clear();
+    for (GList* each = children; each; each = each->next) {
+      if (gtk_widget_get_mapped(GTK_WIDGET(each->data))) shown.push_back(GTK_WIDGET(each->data));
+    }
+    g_list_free(children);
+    if (shown.empty()) break;
+    widget = dice_.AnyOf(shown);
+  }
+  return widget;
 }
 
 // ---- Modal runs. Any call may start one, so the client carries on inside every new loop.
@@ -403,6 +479,8 @@ void RandomClient::EnterModalRun() {
     RandomClient& self = *sCurrent;
     Run& run = *static_cast<Run*>(data);
     if (gtk_main_level() < run.level || self.run_at_level_[run.level] != run.number) return FALSE;
+    // The client waits for "Reload".
+    if (self.unloaded_) return TRUE;
     run.visits == 0 ? self.CarryOnInModalRun() : self.LeaveModalRun(run.visits);
     ++run.visits;
     return TRUE;
@@ -422,15 +500,19 @@ void RandomClient::CarryOnInModalRun() {
   --depth_;
 }
 
-// First gently, then by destroying every dialog. A loop that outlasts that would never end.
+// First gently, then by destroying every window. A loop that outlasts that would never end.
 void RandomClient::LeaveModalRun(int attempt) {
   if (attempt == 1) {
     Trace("ends the modal runs");
     for (KIVDialogRef dialog : std::vector(pools_.Of<KIVDialogRef>().all())) {
       dice_.OneIn(4) ? dialogs_->Show(dialog, false) : void(dialogs_->EndModal(dialog, 1, false));
     }
+    ForEachOwned(kKind_Window, [&](void* window) {
+      tk_.objects->SetVisibility(static_cast<ZELVisualObjectRef>(window), false);
+    });
   } else if (attempt == 2) {
     DestroyDialogs();
+    DestroyToolkitWindows();
   } else {
     g_error("a modal loop has outlasted its dialog");
   }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <optional>
 
 #include "kiv/KIVDrawerSuite.h"
 #include "kiv/KIVEntrySuite.h"
@@ -11,6 +12,8 @@
 #include "kiv/KIVListSuite.h"
 #include "tests/abuse/References.h"
 #include "tests/abuse/Slots.h"
+#include "tests/abuse/ToolkitRecords.h"
+#include "tests/abuse/ToolkitSuites.h"
 #include "tests/abuse/TraceRing.h"
 #include "tests/support/DialogTest.h"
 
@@ -30,16 +33,21 @@ inline constexpr const char* kItemTypes[] = {
 // clang-format on
 
 // A plug-in that calls anything with anything at any time, and a user who clicks and types at
-// random. It judges nothing: the sanitizers, GTK's fatal warnings and the host's accounts do.
+// random, and a host that unloads and reloads KIV now and then. It judges little: the sanitizers,
+// GTK's fatal warnings and the host's accounts do. It fails the test itself only when KIV calls it
+// while unloaded, or after "Reload" tells it of what the user did before.
 class RandomClient : public DialogTest {
  public:
   // What a run has done.
   struct Tally {
-    int64_t calls = 0;  // of random slots; those that furnish the dialogs are not counted
+    int64_t calls = 0;          // of random slots; those that furnish the windows are not counted
+    int64_t toolkit_calls = 0;  // of those, to the toolkit suites
     int64_t gestures = 0;
     int64_t callbacks = 0;
+    int64_t toolkit_callbacks = 0;  // of those, toolkit event, sort, drawing and number procedures
     int64_t destructions_in_callbacks = 0;
     int64_t modal_runs = 0;
+    int64_t unloads = 0;  // each followed by a "Reload"
   };
 
   explicit RandomClient(uint32_t seed);
@@ -62,8 +70,34 @@ class RandomClient : public DialogTest {
   }
   KIVTimerID AnyTimer() { return last_timer_ - dice_.Below(3); }
   GtkWidget* AnyWidget();
-  ZELItemRef AnyToolkitItem() { return conversion_->GetZELItemRef(Any<KIVItemRef>()); }
-  ZELWindowRef AnyToolkitWindow() { return conversion_->GetZELWindowRef(Any<KIVDialogRef>()); }
+
+  // ---- The toolkit's arguments, which the library does not check: live and of the right kind,
+  // or null.
+  template <ToolkitReference Ref>
+  Ref AnyToolkit() {
+    return static_cast<Ref>(AnyToolkitOf(KindOf<Ref>::value));
+  }
+  void* AnyToolkitOf(uint32_t kinds);
+  // Only an ID that Create made may be destroyed.
+  ZELIDRef AnyOwnedID() {
+    return static_cast<ZELIDRef>(toolkit_.records.Any(kKind_ID, dice_, true));
+  }
+  // The event being dispatched, or one further up the stack.
+  ZELEventInfoRef AnyEvent();
+  uint32_t AnyHandlerID();
+  GtkWidget* AnyGtkWindow();
+  GtkWidget* PlatformContainer();
+  GdkPixbuf* AnyPixbuf();
+
+  // What a toolkit call has given.
+  void LearnToolkit(void* ref, uint32_t kinds, const std::string& slot);
+  void LearnDialogWindow(ZELWindowRef window, KIVDialogRef dialog);
+  // Unless the item is being destroyed.
+  void LearnItemOf(ZELItemRef toolkit, KIVItemRef item);
+  void ForgetToolkit(const void* ref) { toolkit_.records.Forget(ref); }
+  void RememberHandlerID(uint32_t id) { handler_ids_.push_back(id); }
+  // After an item may have moved to another parent.
+  void RefreshSilentParents();
 
   template <class T>
   void Remember([[maybe_unused]] T value) {
@@ -74,14 +108,27 @@ class RandomClient : public DialogTest {
   // Serves as any client procedure.
   template <class Result, class Self, class... Others>
   static Result Procedure(Self self, Others... others) {
+    // The number error procedure of the toolkit outlives the client.
+    if (!sCurrent) return Result();
     RandomClient& client = *sCurrent;
-    client.Remember(self);
-    (client.Remember(others), ...);
-    if constexpr (std::is_same_v<Result (*)(Self, Others...), KIVDialogInitProc>) {
-      client.Furnish(self);
+    const Callback callback(client, IsTimerProcedure<Others...>() ? "a timer" : "a procedure");
+    if constexpr (ToolkitProcedure<Self>) {
+      return client.OnToolkitProcedure<Result>(self, others...);
+    } else {
+      client.HearReplay((std::is_same_v<Others, KIVNotifierRef> || ...));
+      // An item's destroy procedure: its toolkit item is going too, and may have said so already.
+      const std::optional<Dying> dying =
+          std::is_void_v<Result> && sizeof...(Others) == 0 && std::is_same_v<Self, KIVItemRef>
+              ? std::optional<Dying>(std::in_place, client, self)
+              : std::nullopt;
+      client.Remember(self);
+      (client.Remember(others), ...);
+      if constexpr (std::is_same_v<Result (*)(Self, Others...), KIVDialogInitProc>) {
+        client.Furnish(self);
+      }
+      client.Misbehave([&] { client.Recall(self); }, [&] { client.Destroy(self); });
+      return static_cast<Result>(client.dice_.OneIn(2));
     }
-    client.Misbehave([&] { client.Recall(self); }, [&] { client.Destroy(self); });
-    return static_cast<Result>(client.dice_.OneIn(2));
   }
 
   // Printed at once with KIV_ABUSE_TRACE set, and always kept in the ring, which is printed when
@@ -89,6 +136,54 @@ class RandomClient : public DialogTest {
   void Trace(const std::string& line);
 
  private:
+  // A client procedure that is running. KIV calls none while it is unloaded.
+  class Callback {
+   public:
+    Callback(RandomClient& client, const char* what);
+    ~Callback() { --client_.callbacks_on_stack_; }
+
+   private:
+    RandomClient& client_;
+  };
+  // An item whose destroy procedure is running.
+  class Dying {
+   public:
+    Dying(RandomClient& client, void* item) : client_(client) { client.dying_.push_back(item); }
+    ~Dying() { client_.dying_.pop_back(); }
+
+   private:
+    RandomClient& client_;
+  };
+  template <class... Others>
+  static constexpr bool IsTimerProcedure() {
+    return (std::is_same_v<Others, KIVTimerID> || ...);
+  }
+  template <class Self>
+  static constexpr bool ToolkitProcedure =
+      std::is_same_v<Self, ZELEventInfoRef> || std::is_same_v<Self, ZELMultiColumnListViewRef> ||
+      std::is_same_v<Self, ZELItemRef>;
+
+  template <class Result, class Self, class... Others>
+  Result OnToolkitProcedure(Self self, Others... others) {
+    ++tally_.toolkit_callbacks;
+    if constexpr (std::is_same_v<Self, ZELEventInfoRef>) {
+      HearToolkitEvent(self);
+    } else if constexpr (std::is_same_v<Self, ZELItemRef>) {
+      Trace("a field refused a number");
+      Misbehave([&] { toolkit_.records.Prefer(self); }, [&] { DestroyToolkit(self); });
+    } else {
+      Trace("a table sorts or draws");
+      Misbehave([&] { toolkit_.records.Prefer(self); }, [] {});
+      // A table is sorted by a consistent order, however odd.
+      if constexpr (!std::is_void_v<Result>) return ComparedRows(others...);
+    }
+  }
+  static int32_t ComparedRows(uint32_t, uint32_t first, uint32_t second) {
+    return (first > second) - (first < second);
+  }
+  // Whether a procedure that is called now tells of what the user did while KIV was unloaded.
+  void HearReplay(bool tellsOfTheUser);
+
   template <Reference Ref>
   Ref Live() {
     return pools_.Of<Ref>().AnyLive(dice_);
@@ -108,6 +203,7 @@ class RandomClient : public DialogTest {
   void Destroy(KIVEntryRef entry);
   void Destroy(KIVListEntryRef entry);
   void DestroyDialogs();
+  void DestroyToolkitWindows();
   void DestroyEverything();
   bool LeakedInRound();
 
@@ -118,7 +214,29 @@ class RandomClient : public DialogTest {
   void Fill(KIVHierarchyListRef list, int levels);
   void MakeDrawingTools();
 
+  // ---- The toolkit
+  static void HearDestruction(ZELEventInfoRef event);
+  void HearToolkitEvent(ZELEventInfoRef event);
+  void LearnItem(ZELItemRef item, bool made, bool owned);
+  uint32_t KindsOf(ZELItemRef item);
+  bool DestroyToolkit(void* ref);
+  ZELWindowRef OpenToolkitWindow(bool modal);
+  void RunToolkitModal();
+  void FurnishToolkitCell(ZELPaneRef pane, const WRZELRect& bounds, ZELRadioButtonGroupRef group);
+  void ListenTo(void* item);
+  void DestroyToolkitObjects();
+  void LearnIDConstants();
+  // Each object of the kinds that is the client's own and still there when its turn comes.
+  void ForEachOwned(uint32_t kinds, const std::function<void(void*)>& act);
+
+  // ---- The host
+  static gboolean HostTimer(gpointer);
+  bool MaySendHostMessages() const;
+  void UnloadForAWhile();
+
   void ActAsUser();
+  // Without calling KIV: a widget of any window on the screen.
+  GtkWidget* AnyShownWidget();
   ScreenPoint AnyPlaceIn(GtkWidget* widget);
 
   void AwaitModalRun();
@@ -129,6 +247,8 @@ class RandomClient : public DialogTest {
   static void PrintTraceThenLog(const gchar* domain, GLogLevelFlags level, const gchar* message,
                                 gpointer);
 
+  // Of client procedures and modal runs, past which procedures do nothing.
+  static constexpr int kMostDepth = 4;
   static inline RandomClient* sCurrent = nullptr;
 
   const KIVListSuite4* const lists_;
@@ -138,6 +258,7 @@ class RandomClient : public DialogTest {
   const KIVDrawerSuite5* const drawers_;
   const KIVImageSuite2* const images_;
   const KIVIconSuite2* const icons_;
+  const ToolkitSuites tk_;
   const std::vector<Slot> slots_;
   const bool tracing_;
   const bool checking_leaks_;
@@ -149,8 +270,27 @@ class RandomClient : public DialogTest {
   std::vector<const Slot*> deck_;  // the slots still to be called before all are dealt again
   std::vector<const Slot*> busy_slots_;
   KIVTimerID last_timer_ = 0;
-  int depth_ = 0;                          // of client procedures and modal runs
-  bool cleaning_up_ = false;               // procedures then destroy, but make nothing new
+  int depth_ = 0;  // of client procedures and modal runs
+  int callbacks_on_stack_ = 0;
+  bool cleaning_up_ = false;  // procedures then destroy, but make nothing new
+  bool acting_as_user_ = false;
+  bool unloaded_ = false;
+  bool hearing_replay_ = false;  // just after "Reload"
+  guint host_timer_ = 0;
+
+  struct {
+    ToolkitRecords records;
+    std::vector<ZELEventInfoRef> events;  // being dispatched, the innermost last
+    std::vector<GdkPixbuf*> pixbufs;
+    GtkWidget* container = nullptr;  // for root panes
+    ZELWindowIDConstants1 window_ids{};
+    ZELItemIDConstants1 item_ids{};
+    ZELVisualObjectIDConstants1 object_ids{};
+    int64_t windows_made = 0;
+    // Any other ID would be removed from what the client listens with.
+  } toolkit_;
+  std::vector<uint32_t> handler_ids_;  // of handlers that the random calls installed
+  std::vector<const void*> dying_;
   std::map<guint, int64_t> run_at_level_;  // the number of the last modal run at each
   Tally tally_;
 };

@@ -30,12 +30,17 @@ class RandomClientTest : public testing::WithParamInterface<int>, public RandomC
 TEST_P(RandomClientTest, CausesNoCrashLeakWarningOrHang) {
   const size_t widgets = LiveWidgetCount();
   const Tally tally = Abuse(Setting("KIV_ABUSE_CALLS", 3000));
-  std::cout << "seed " << Seed() << ": " << tally.calls << " calls, " << tally.gestures
-            << " gestures, " << tally.callbacks << " callbacks, " << tally.destructions_in_callbacks
-            << " destructions in them, " << tally.modal_runs << " modal runs\n";
+  std::cout << "seed " << Seed() << ": " << tally.calls << " calls (" << tally.toolkit_calls
+            << " to the toolkit), " << tally.gestures << " gestures, " << tally.callbacks
+            << " callbacks (" << tally.toolkit_callbacks << " from the toolkit), "
+            << tally.destructions_in_callbacks << " destructions in them, " << tally.modal_runs
+            << " modal runs, " << tally.unloads << " Unload/Reload pairs\n";
 
+  EXPECT_GT(tally.toolkit_calls, 0);
+  EXPECT_GT(tally.toolkit_callbacks, 0);
   EXPECT_GT(tally.destructions_in_callbacks, 0);
   EXPECT_GT(tally.modal_runs, 0);
+  EXPECT_GT(tally.unloads, 0);
   EXPECT_TRUE(WaitUntil([&] { return LiveWidgetCount() == widgets; }))
       << LiveWidgetCount() - widgets << " widgets are left";
 }
