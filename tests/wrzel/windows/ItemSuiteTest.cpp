@@ -1,5 +1,6 @@
 #include "kiv/ZELCheckBoxSuite.h"
 #include "kiv/ZELIDSuite.h"
+#include "kiv/ZELMultiColumnListViewSuite.h"
 #include "kiv/legacy/ZELItemSuite.h"
 #include "tests/support/ToolkitTest.h"
 
@@ -143,6 +144,16 @@ TEST_F(ItemSuite, ImpossibleMovesChangeNothing) {
     EXPECT_EQ(gtk_widget_get_toplevel(widget_), FindWindow("Test"));
   }
   panes_->Destroy(windowless);
+}
+
+// GTK would warn, since a table without columns has an empty scrolled window.
+TEST_F(ItemSuite, AControlDoesNotMoveIntoATable) {
+  const auto* tables = NEWEST(ZELMultiColumnListViewSuite);
+  const WRZELRect bounds = NextRow();
+  const ZELMultiColumnListViewRef table = Read(tables->Create, pane_, &bounds, 0u);
+  EXPECT_EQ(Move(button_, table), kZELErr_Failed);
+  EXPECT_EQ(Read(items_->GetParent, AsItem(button_)), AsItem(inner_));
+  EXPECT_EQ(Read(items_->GetChildCount, AsItem(table)), 0u);
 }
 
 TEST_F(ItemSuite, MainPaneMovesToAnotherWindowWithItsItems) {

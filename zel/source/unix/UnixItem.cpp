@@ -38,10 +38,13 @@ void Resume(GtkWidget* widget) {
   gtk_widget_set_sensitive(widget, !g_object_steal_data(G_OBJECT(widget), kAlreadyInsensitiveKey));
 }
 
-// Some containers hold only one child, and GTK warns about a second.
+// Some containers hold only one child, and GTK warns about a second. A scrolled window, such as a
+// table's before it has columns, takes only what can scroll.
 void CheckHasRoom(GtkWidget* container, GtkWidget* widget) {
   GtkWidget* occupant = GTK_IS_BIN(container) ? gtk_bin_get_child(GTK_BIN(container)) : nullptr;
-  if (!GTK_IS_CONTAINER(container) || (occupant && occupant != widget)) {
+  const bool scrolls = GTK_WIDGET_GET_CLASS(widget)->set_scroll_adjustments_signal != 0;
+  if (!GTK_IS_CONTAINER(container) || (occupant && occupant != widget) ||
+      (GTK_IS_SCROLLED_WINDOW(container) && !scrolls)) {
     throw std::runtime_error("Unknown parent container\n");
   }
 }
