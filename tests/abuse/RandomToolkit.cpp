@@ -139,11 +139,11 @@ GdkPixbuf* RandomClient::AnyPixbuf() {
 
 void RandomClient::LearnToolkit(void* ref, uint32_t kinds, const std::string& slot) {
   if (!ref) return;
-  if (ToolkitObject* known = toolkit_.records.Find(ref)) {
+  const bool made = slot.find(".Create") != std::string::npos;
+  if (ToolkitObject* known = toolkit_.records.Find(ref); known && !made) {
     known->kinds |= kinds;
     return;
   }
-  const bool made = slot.find(".Create") != std::string::npos;
   // A window that the client did not make is known only through its dialog.
   if (kinds & kKind_Window) {
     if (made) toolkit_.records.Add({ref, kKind_Window | kKind_VisualObject, true}, made);
@@ -335,7 +335,10 @@ bool RandomClient::DestroyToolkit(void* ref) {
   } else if (kinds & kKind_TextEditPopup) {
     result = tk_.text_popups->Destroy(static_cast<ZELTextEditPopupRef>(ref));
   }
-  if (result != kZELErr_None) return false;
+  if (result != kZELErr_None) {
+    Trace("which stays: " + std::to_string(result));
+    return false;
+  }
   toolkit_.records.Forget(ref);
   return true;
 }

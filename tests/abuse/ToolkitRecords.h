@@ -98,11 +98,17 @@ class ToolkitRecords {
   void Add(const ToolkitObject& object, bool made = false) {
     if (!object.ref) return;
     if (made) {
+      // What had the address before has gone, though the client may not have heard of it.
       gone_.erase(object.ref);
+      std::erase_if(objects_, [&](const ToolkitObject& old) { return old.ref == object.ref; });
     } else if (gone_.contains(object.ref)) {
       return;
     }
-    if (ToolkitObject* known = Find(object.ref)) {
+    // A dialog's window that is known is that of an earlier dialog, which has gone.
+    if (ToolkitObject* known = Find(object.ref); known && known->dialog != object.dialog) {
+      *known = object;
+      return;
+    } else if (known) {
       known->kinds |= object.kinds;
       known->owned |= object.owned;
       return;
