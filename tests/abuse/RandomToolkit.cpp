@@ -179,6 +179,8 @@ void RandomClient::LearnItem(ZELItemRef item, bool made, bool owned) {
   if (kinds & kKind_ScrollingView) {
     tk_.items->GetParent(item, &parent);
     LearnToolkit(parent, kKind_Item, "");
+    // Without its parent, the client would not hear that it goes.
+    if (!toolkit_.records.Find(parent)) return;
   }
   toolkit_.records.Add({item, kinds, owned, nullptr, parent}, made);
   Trace(testing::PrintToString(static_cast<void*>(item)) + " is a toolkit item of kinds " +
@@ -218,7 +220,11 @@ void RandomClient::RefreshSilentParents() {
     ZELItemRef parent = nullptr;
     tk_.items->GetParent(static_cast<ZELItemRef>(view.ref), &parent);
     LearnToolkit(parent, kKind_Item, "");
-    if (ToolkitObject* known = toolkit_.records.Find(view.ref)) known->parent = parent;
+    if (!toolkit_.records.Find(parent)) {
+      toolkit_.records.Forget(view.ref);
+    } else if (ToolkitObject* known = toolkit_.records.Find(view.ref)) {
+      known->parent = parent;
+    }
   }
 }
 
@@ -385,7 +391,7 @@ ZELWindowRef RandomClient::OpenToolkitWindow(bool modal) {
                        toolkit_.window_ids.kRect_ContentBounds, &content);
   ZELPaneRef pane = nullptr;
   tk_.windows->MainPane(window, &pane);
-  LearnToolkit(pane, kKind_Pane, "");
+  LearnToolkit(pane, kKind_Pane, kMade);
   ZELRadioButtonGroupRef group = nullptr;
   tk_.radio_groups->Create(&group);
   toolkit_.records.Add({group, kKind_RadioButtonGroup, true}, true);
@@ -496,7 +502,7 @@ void RandomClient::FurnishToolkitCell(ZELPaneRef pane, const WRZELRect& cell,
       tk_.group_boxes->Create(pane, &bounds, label, out);
       ZELPaneRef inner = nullptr;
       if (made) tk_.group_boxes->GetPane(static_cast<ZELGroupBoxRef>(made), &inner);
-      LearnToolkit(inner, kKind_Pane, "");
+      LearnToolkit(inner, kKind_Pane, kMade);
       if (inner) FurnishToolkitCell(inner, {0, 0, kCellWidth - 2 * kInset, kCellHeight}, group);
       break;
     }
