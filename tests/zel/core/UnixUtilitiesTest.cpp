@@ -80,6 +80,7 @@ TEST_F(UnixUtilities, TextsAreShortenedToFit) {
                {L"abcdefgh", 2, true, L""},
                {L"abcdefgh", 5, false, L"ab..."},
                {path, 20, false, L"/usr/local/.../file/"},
+               {L"/usr/local/share/file/", 20, false, L"/usr/local/.../file/"},
                {path, 10, false, L"/.../file/"},
                {path, 8, false, L"/...ile/"},
                {path, 3, false, L"/.."},
