@@ -154,6 +154,12 @@ TEST_F(TabTest, ATabMovesWithItsPageButOnlyToAnotherGroup) {
 TEST_F(TabTest, PagesLieBelowAStripThatSpansTheGroup) {
   GtkWidget* strip = FindWidget(nullptr, GTK_TYPE_NOTEBOOK);
   const int height = strip->allocation.height;
+  // A line of the strip's font, and room around it for the tabs.
+  PangoLayout* line = gtk_widget_create_pango_layout(strip, nullptr);
+  int line_height = 0;
+  pango_layout_get_pixel_size(line, nullptr, &line_height);
+  g_object_unref(line);
+  EXPECT_EQ(height, line_height + 15);
   EXPECT_EQ(BoundsOf(tab_[0]), (WRZELRect{-6, height, 306, 200 - height}));
   EXPECT_OK(SetBounds(group_, {0, 0, 350, 200}));
   Settle();
