@@ -84,6 +84,20 @@ TEST_F(HierarchyListBoxTest, AClickSendsTheSelectionThenTheCursor) {
   }
 }
 
+// A list made for one row keeps it, as GTK's browse mode does. Switched to one row later, it lets
+// a Control-click take the row away.
+TEST_F(HierarchyListBoxTest, AControlClickTakesTheOnlySelectedRowAwayOnlyOnceSwitchedToOne) {
+  MakeSingle();
+  const auto control_click_on_selected = [&] {
+    box_->SelectListItem(a_, true);
+    Click(PointOnRow(view_, "0"), GDK_CONTROL_MASK);
+    return SelectedTexts(view_);
+  };
+  EXPECT_EQ(control_click_on_selected(), Texts{"a"});
+  box_->SetMultipleSelectionStyle(false);
+  EXPECT_EQ(control_click_on_selected(), Texts{});
+}
+
 TEST_F(HierarchyListBoxTest, SeveralRowsStaySelectedTogether) {
   Make({});
   box_->ExpandHierarchy(b_, true);
