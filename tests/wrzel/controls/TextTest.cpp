@@ -31,6 +31,8 @@ TEST_F(TextTest, StylesChooseTheWidget) {
   NewField(u"secret", {.password = true});
   NewField(u"one\ntwo", {.multi_line = true});
   NewField(u"scrolls", {.multi_line = true, .scroll_bar = true});
+  const WRZELRect wide = NextRow();
+  Read(texts_->Create, pane_, &wide, W(u"wide"), false, false, false, true, true, false, -1);
   GtkWidget* window = ShowWindow();
   EXPECT_THAT(TakeSeen(), IsEmpty());
 
@@ -39,10 +41,16 @@ TEST_F(TextTest, StylesChooseTheWidget) {
   EXPECT_FALSE(gtk_widget_get_sensitive(Entry(0)));
   EXPECT_FALSE(gtk_entry_get_visibility(GTK_ENTRY(Entry(1))));
   const std::vector<GtkWidget*> views = FindWidgets(window, GTK_TYPE_TEXT_VIEW);
-  ASSERT_EQ(views.size(), 2u);
+  ASSERT_EQ(views.size(), 3u);
   EXPECT_EQ(ShownText(views[0]), "one\ntwo");
   EXPECT_TRUE(GTK_IS_FRAME(views[0]->parent));
   EXPECT_TRUE(GTK_IS_SCROLLED_WINDOW(views[1]->parent));
+  // Each scroll bar that the style asks for, and only that one.
+  ASSERT_TRUE(GTK_IS_SCROLLED_WINDOW(views[2]->parent));
+  GtkPolicyType across = GTK_POLICY_NEVER;
+  GtkPolicyType down = GTK_POLICY_ALWAYS;
+  gtk_scrolled_window_get_policy(GTK_SCROLLED_WINDOW(views[2]->parent), &across, &down);
+  EXPECT_EQ(std::pair(across, down), std::pair(GTK_POLICY_AUTOMATIC, GTK_POLICY_NEVER));
 }
 
 TEST_F(TextTest, StaticTextIsJustified) {
