@@ -230,6 +230,17 @@ TEST_F(NumberTest, TheArrowsStepInTheSpinEditsName) {
   EXPECT_EQ(CountPixels(UpArrow(), kGrey), 0);
   EXPECT_OK(items_->Enable(AsItem(field), false));
   EXPECT_GT(CountPixels(UpArrow(), kGrey), 5);
+
+  // The arrow spans the middle third of the button, widened to an even width: 15 gives corners at
+  // 4 and 10, and X fills its lowest row from 5 on.
+  ASSERT_EQ(UpArrow()->allocation.width, 15);
+  int left = UpArrow()->allocation.width;
+  for (int x = 0; x < UpArrow()->allocation.width; ++x) {
+    for (int y = 0; y < UpArrow()->allocation.height; ++y) {
+      if (PixelAt(PointIn(UpArrow(), x, y)) == kGrey) left = std::min(left, x);
+    }
+  }
+  EXPECT_EQ(left, 5);
 }
 
 TEST_F(NumberTest, ASpinEditIsLaidOutInItsPaneAndMovesAsOne) {
