@@ -91,6 +91,22 @@ TEST_F(ComboTest, EscapeRevertsAndTabStaysInAWindowWithNothingElse) {
   EXPECT_EQ(ComboText(shown_), "kept");
 }
 
+// Another modifier held with Shift, as in Control+Shift+Tab, makes it a Tab forward.
+TEST_F(ComboTest, TabGoesBackOnlyWithShiftAlone) {
+  new ZEL::PopupList(APIRefToPointer(pane_), NextRow(), L"");
+  auto& middle = Make<ZEL::PopupList>();
+  new ZEL::PopupList(APIRefToPointer(pane_), NextRow(), L"");
+  const std::vector<GtkWidget*> texts = FindWidgets(shown_, GTK_TYPE_TEXT_VIEW);
+  ASSERT_EQ(texts.size(), 3u);
+  const auto focused_after = [&](unsigned modifiers) {
+    APIRefToPointer(window_)->SetCurrentFocus(&middle);
+    PressKey(GDK_Tab, modifiers);
+    return std::ranges::find_if(texts, gtk_widget_has_focus) - texts.begin();
+  };
+  EXPECT_EQ(focused_after(GDK_SHIFT_MASK), 0);
+  EXPECT_EQ(focused_after(GDK_SHIFT_MASK | GDK_CONTROL_MASK), 2);
+}
+
 TEST_F(ComboTest, RightToLeftTheArrowKeepsItsSideAndThePopupItsPlace) {
   gtk_widget_set_default_direction(GTK_TEXT_DIR_RTL);
   GtkWidget* combo = Make<ZEL::PopupList>().GetWindowRef();
