@@ -29,6 +29,8 @@ TEST_F(EntryTest, UnloadBlanksTheTablesAndReloadWritesThemBack) {
   ASSERT_NE(runtime, nullptr);
   EXPECT_EQ(kiv_->kept_loaded, 1);
   const auto* table = Suite<KIVHostSuite>(kKIVHostSuite, kKIVHostSuiteVersion);
+  EXPECT_EQ(host_.Send(*kiv_, kKIVCaller_Host, kWRSelector_Unload), kWRErr_None);
+  EXPECT_FALSE(IsBlank(table)) << "only \"WR Access\" unloads";
 
   ASSERT_EQ(Access(kWRSelector_Unload), kWRErr_None);
   EXPECT_TRUE(IsBlank(table));
@@ -49,6 +51,10 @@ TEST_F(EntryTest, ReloadLeavesASuiteThatTheHostHasForgotten) {
   host_.suites.Refuse(kKIVHostSuite);
   EXPECT_EQ(Access(kWRSelector_Reload), kWRErr_None);
   EXPECT_TRUE(IsBlank(table));
+
+  // One that writes nothing when it answers that it has none.
+  host_.suites_suite.FindSuite = [](auto...) -> WRErr { return kWRErr_SuiteNotFound; };
+  EXPECT_EQ(Access(kWRSelector_Reload), kWRErr_None);
 }
 
 TEST_F(EntryTest, ReloadAfterShutdownDoesNotWriteIntoFreedTables) {

@@ -58,12 +58,25 @@ TEST_F(SuiteAccessorTest, ATemporaryLastsUntilTheOutermostEntryCallEnds) {
   EntryCall();
   EXPECT_EQ(suite_.acquisitions, 1) << "the counted acquisition stays";
   accessor_.Release();
+
+  // The host's refusal to take a temporary back ends no call and reaches nobody.
+  const auto release =
+      std::exchange(host_.basic_suite.ReleaseSuite, [](auto...) -> WRErr { return 77; });
+  {
+    const Plugin failingCall;
+    accessor_.operator->();
+  }
+  host_.basic_suite.ReleaseSuite = release;
+  accessor_.Release();
+  EXPECT_EQ(suite_.acquisitions, 0);
 }
 
 TEST_F(SuiteAccessorTest, TheHostsRefusalIsThrownAsItIs) {
-  host_.suites.Refuse("Some Suite", 77);
-  EXPECT_FALSE(accessor_.Exists());
-  EXPECT_EQ(CatchAsCode([&] { accessor_.operator->(); }), 77);
+  for (const WRErr refusal : {77, -77}) {
+    host_.suites.Refuse("Some Suite", refusal);
+    EXPECT_FALSE(accessor_.Exists());
+    EXPECT_EQ(CatchAsCode([&] { accessor_.operator->(); }), refusal);
+  }
   host_.suites.Add("Some Suite", 1, nullptr);
   EXPECT_EQ(CatchAsCode([&] { accessor_.operator->(); }), kWRErr_BadParameter);
 }

@@ -84,14 +84,19 @@ struct HostVersionCase {
   int32_t version;
   std::string multibyte;
   std::u16string unicode;
+  bool without_slots = false;  // the table of that version has no indexed-string procedures
 };
 
 class IndexedStringTest : public RuntimeTest,
                           public testing::WithParamInterface<HostVersionCase> {};
 
 TEST_P(IndexedStringTest, TheNameComesFromAnyVersionAndIndexedStringsOnlyFromTheirs) {
-  const auto& [version, multibyte, unicode] = GetParam();
+  const auto& [version, multibyte, unicode, without_slots] = GetParam();
   host_.strings = {{{5, 1}, u"text"}};
+  if (without_slots) {
+    host_.init_suite.GetIndexString = nullptr;
+    host_.init_suite.GetIndexStringW = nullptr;
+  }
   host_.suites.Refuse(kKIVHostInitSuite);
   host_.suites.Add(kKIVHostInitSuite, version, &host_.init_suite);
   host_.app_name = "Demo";
@@ -108,7 +113,8 @@ TEST_P(IndexedStringTest, TheNameComesFromAnyVersionAndIndexedStringsOnlyFromThe
 INSTANTIATE_TEST_SUITE_P(Versions, IndexedStringTest,
                          testing::Values(HostVersionCase{1, "before", u""},
                                          HostVersionCase{2, "text", u""},
-                                         HostVersionCase{3, "", u"text"}));
+                                         HostVersionCase{3, "", u"text"},
+                                         HostVersionCase{3, "before", u"", true}));
 
 TEST_F(RuntimeTest, FrameRatesAndApplicationUnits) {
   Start();
