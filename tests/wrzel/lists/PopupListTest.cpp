@@ -222,6 +222,7 @@ TEST_F(PopupListTest, TheOpenListIsAsTallAsItsRowsUpToItsLimit) {
 
 TEST_F(PopupListTest, RefusesNullArguments) {
   EXPECT_EQ(popups_->InsertPopupListEntry(popup_, nullptr, 0, 0, 0), kZELErr_BadArgument);
+  EXPECT_EQ(popups_->SetSelectedMenuText(popup_, nullptr), kZELErr_BadArgument);
   EXPECT_EQ(popups_->GetSelectedMenuText(popup_, nullptr), kZELErr_BadArgument);
   for (const auto getter :
        {popups_->GetSelectionGlyph, popups_->GetMenuItemWidth, popups_->GetMenuItemHeight}) {

@@ -100,12 +100,13 @@ TEST_F(Buttons, AKeptLabelShowsTheTextBeforeTheButtonTellsOfItAndLabelsTheButton
   g_list_free(labels);
 }
 
-// Each control that is made from a text refuses a null one and writes nothing.
-TEST_F(Buttons, ANullLabelCreatesNothing) {
+// Each control that is made from a text refuses a null one, or null bounds, and writes nothing.
+TEST_F(Buttons, ANullLabelOrBoundsCreatesNothing) {
   const WRZELRect bounds = NextRow();
   const auto refused = [&](auto create) {
     decltype(Read(create, pane_, &bounds, W(u""))) made = nullptr;
-    return create(pane_, &bounds, nullptr, &made) == kZELErr_BadArgument && made == nullptr;
+    return create(pane_, &bounds, nullptr, &made) == kZELErr_BadArgument &&
+           create(pane_, nullptr, W(u"x"), &made) == kZELErr_BadArgument && made == nullptr;
   };
   EXPECT_TRUE(refused(buttons_->Create));
   EXPECT_TRUE(refused(NEWEST(ZELCheckBoxSuite)->Create));
@@ -123,7 +124,9 @@ TEST_F(Buttons, CheckBoxStatesAndEvents) {
   ZELCheckBoxRef box = Read(boxes->Create, pane_, &bounds, W(u"Box"));
   NewButton(pane_, u"Next");
   EXPECT_OK(boxes->SetButtonStyle(box, 1));
-  EXPECT_EQ(boxes->SetButtonStyle(box, 2), kZELErr_BadArgument);
+  for (int32_t unknown : {2, -1}) {
+    EXPECT_EQ(boxes->SetButtonStyle(box, unknown), kZELErr_BadArgument) << unknown;
+  }
   GtkWidget* widget = FindButton(ShowWindow(), "Box");
   MovePointer(CenterOf(FindButton(nullptr, "Next")));
   Watch(box, {3, 4, 5, 50, 51});
@@ -227,7 +230,9 @@ class RadioGroup : public ToolkitTest {
 
 TEST_F(RadioGroup, SelectionByProgramAndByClick) {
   EXPECT_EQ(States(), "000");
-  EXPECT_OK(radios_->SetSelected(members_[0], true));
+  // Any value but 0 selects.
+  EXPECT_OK(radios_->SetSelected(members_[0], 2));
+  EXPECT_EQ(States(), "100");
   ClickOn("2");
   EXPECT_EQ(clicks_, "2");
   EXPECT_EQ(States(), "010");

@@ -42,6 +42,8 @@ TEST_F(EventSuite, NewestHandlerConsumesUnlessItPropagates) {
   }
 
   EXPECT_EQ(items_->RemoveEventHandler(AsItem(button_), 0), kZELErr_BadArgument);
+  EXPECT_EQ(items_->SetEventHandler(AsItem(button_), kZELEvent_Commit, nullptr, nullptr, nullptr),
+            kZELErr_BadArgument);
   EXPECT_OK(items_->RemoveEventHandler(AsItem(pane_), b));
   EXPECT_EQ(LogOfClick(), "BAC");
   EXPECT_OK(items_->RemoveEventHandler(AsItem(button_), b));

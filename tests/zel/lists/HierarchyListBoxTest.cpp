@@ -251,6 +251,7 @@ TEST_F(HierarchyListBoxTest, EntriesShowImagesAndTheSuiteChecksItsNumbers) {
   EXPECT_EQ(lists->AddImageState(list, 5, red), kZELErr_Failed);
   EXPECT_EQ(lists->SetImage(list, entry, 5), kZELErr_Failed);
   EXPECT_OK(lists->CreateImageList(list, kZELImageFormat_Pixbuf, 8, 8, 24));
+  EXPECT_EQ(lists->AddImageState(list, 5, nullptr), kZELErr_BadArgument);
   EXPECT_OK(lists->AddImageState(list, 5, red));
   g_object_unref(red);
 
