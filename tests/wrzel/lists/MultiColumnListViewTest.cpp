@@ -181,6 +181,7 @@ TEST_F(MultiColumnListViewTest, WidthsHeadersAndRowHeightReachTheScreen) {
   };
   EXPECT_EQ(width_after(tables_->SetColumnWidth, 60), 60U);
   EXPECT_EQ(width_after(tables_->SetMaxColumnWidth, 50), 50U);
+  EXPECT_EQ(Read(tables_->GetMinColumnWidth, table_, clamped), 20U);
   EXPECT_EQ(width_after(tables_->SetMinColumnWidth, 70), 70U);
 
   EXPECT_OK(tables_->SetRowHeight(table_, 40));
@@ -241,6 +242,9 @@ TEST_F(MultiColumnListViewTest, TheUsersSelectionIsReportedAndWalkedInOrderOfAdd
   EXPECT_EQ(TakeSeen(), Events{});
   Click(PointOnRow(view, "2"), GDK_CONTROL_MASK);
   EXPECT_EQ(Selection(), (IDs{1025, 1027}));
+  EXPECT_OK(tables_->MakeRowSelected(table_, 1026));
+  EXPECT_EQ(Selection(), (IDs{1025, 1026, 1027}));
+  EXPECT_OK(tables_->ClearRowSelection(table_, 1026));
   EXPECT_OK(tables_->DeleteRow(table_, 1025));
   EXPECT_EQ(Selection(), IDs{1027});
   EXPECT_OK(tables_->ClearRowSelection(table_, 1027));

@@ -120,6 +120,12 @@ TEST_F(TextEditPopupTest, ANumericFieldCommitsOnlyNumbersInRange) {
   const auto* fields = NEWEST(ZELTextControlSuite);
   EXPECT_EQ(Read(fields->GetFloatValue, Read(fields->DownCast, AsItem(popup_))), 12.5F);
 
+  EXPECT_OK(popups_->SetMinIntValue(popup_, 5));
+  Retype("3");
+  PressKey(GDK_Return);
+  EXPECT_EQ(TakeSeen(), Events{});
+  EXPECT_EQ(Read(popups_->GetFloatValue, popup_), 12.5F);
+
   EXPECT_OK(SetText(popup_, u"abc"));
   EXPECT_EQ(Read(popups_->GetFloatValue, popup_), 12.5F);
 }
