@@ -108,18 +108,40 @@ TEST_F(KeyedTextTest, AKeyShowsItsLocalisedTextOrElseItsDefault) {
   EXPECT_EQ(ShownText(WidgetOf(dialog_)), "$$$/Layers/Title=Layers");
 }
 
-class KeyedTextWithoutGlossaTest : public KeyedTextTest {
+// A key stays as written where the host has no localised text to give.
+class KeyedTextAsWrittenTest : public KeyedTextTest {
+ protected:
+  void ExpectEachKeyAsWritten() {
+    for (const Shown& shown : Everything()) {
+      shown.set("$$$/Layers/Title=Layers");
+      EXPECT_EQ(shown.on_screen(), "$$$/Layers/Title=Layers") << shown.kind;
+      EXPECT_EQ(shown.narrow(), "$$$/Layers/Title=Layers") << shown.kind;
+    }
+  }
+};
+
+class KeyedTextWithoutGlossaTest : public KeyedTextAsWrittenTest {
  protected:
   KeyedTextWithoutGlossaTest() { host_.suites.Refuse(kVTGlossaSuite); }
 };
 
-TEST_F(KeyedTextWithoutGlossaTest, AKeyStaysAsWritten) {
-  for (const Shown& shown : Everything()) {
-    shown.set("$$$/Layers/Title=Layers");
-    EXPECT_EQ(shown.on_screen(), "$$$/Layers/Title=Layers") << shown.kind;
-    EXPECT_EQ(shown.narrow(), "$$$/Layers/Title=Layers") << shown.kind;
+TEST_F(KeyedTextWithoutGlossaTest, AKeyStaysAsWritten) { ExpectEachKeyAsWritten(); }
+
+// A host that has a dictionary but gives no key's text.
+class KeyedTextRefusedTest : public KeyedTextAsWrittenTest {
+ protected:
+  KeyedTextRefusedTest() {
+    host_.glossa_suite.GetUnicodeText = [](VTGlossaString*, uint16_t*, uint32_t, KIVBoolean) {
+      return WRErr{kWRErr_BadParameter};
+    };
+    host_.glossa_suite.GetMultibyteText = [](VTGlossaString*, char*, uint32_t, KIVBoolean) {
+      return WRErr{kWRErr_BadParameter};
+    };
+    AddDictionary();
   }
-}
+};
+
+TEST_F(KeyedTextRefusedTest, AKeyStaysAsWritten) { ExpectEachKeyAsWritten(); }
 
 // A host whose 8-bit encoding is Windows-1252, where the en dash is 0x96 (U+0096 in Latin-1) and
 // the arrow is missing.
