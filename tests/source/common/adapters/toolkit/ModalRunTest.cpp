@@ -190,19 +190,25 @@ TEST_F(ModalRunTest, NothingCancelsThroughADisabledOrDestroyedItem) {
 }
 
 TEST_F(ModalRunTest, WithNeitherOKNorCancelTheUserStillLeavesAsByCancel) {
-  const std::function<void()> kInits[] = {
-      [] {},
-      [&] { Add(modal_, 5, kKIVItemType_TextPushButton, "Apply"); },
-      [&] {
-        AddOKAndCancel();
-        items_->Destroy(ok_);
-        items_->Destroy(cancel_);
-      },
-      [&] { LogNotifications(modal_); },
+  const struct {
+    std::function<void()> init;
+    int32_t result;
+  } kCases[] = {
+      {[] {}, kKIVItemID_Cancel},
+      {[&] { Add(modal_, 5, kKIVItemType_TextPushButton, "Apply"); }, kKIVItemID_Cancel},
+      {[&] {
+         AddOKAndCancel();
+         items_->Destroy(ok_);
+         items_->Destroy(cancel_);
+       },
+       kKIVItemID_Cancel},
+      {[&] { LogNotifications(modal_); }, kKIVItemID_Cancel},
+      // The result is the cancel ID, also one that names no item.
+      {[&] { dialogs_->SetCancelItemID(modal_, 7); }, 7},
   };
-  for (const auto& init : kInits) {
-    EXPECT_EQ(RunModal(init, [&] { PressKey(GDK_Escape); }), kKIVItemID_Cancel);
-    EXPECT_EQ(RunModal(init, [&] { RequestClose(WidgetOf(modal_)); }), kKIVItemID_Cancel);
+  for (const auto& [init, result] : kCases) {
+    EXPECT_EQ(RunModal(init, [&] { PressKey(GDK_Escape); }), result);
+    EXPECT_EQ(RunModal(init, [&] { RequestClose(WidgetOf(modal_)); }), result);
   }
   EXPECT_THAT(log_, IsEmpty());
 

@@ -120,10 +120,14 @@ TEST_F(ValueItemTest, ASliderHasItsLimitsInThreeForms) {
   items_->SetIntValue(slider, 30);
   EXPECT_EQ(gtk_range_get_value(GTK_RANGE(WidgetOf(slider))), 30);
 
-  LogNotifications(slider);
+  // Without a procedure of its own, the slider's moves reach the dialog's.
+  LogNotifications(dialog_);
   Open(dialog_);
   PressKey(GDK_Right);
-  EXPECT_EQ(items_->GetIntValue(slider), 31);
+  EXPECT_THAT(TakeLog(), testing::Contains("dialog: Intermediate Changed 3"));
+  LogNotifications(slider);
+  PressKey(GDK_Right);
+  EXPECT_EQ(items_->GetIntValue(slider), 32);
   EXPECT_THAT(TakeLog(), testing::Contains("3: Intermediate Changed 3"));
 
   items_->SetMaxFloatValue(slider, 1e20f);
