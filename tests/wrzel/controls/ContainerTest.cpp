@@ -144,6 +144,8 @@ TEST_F(TabTest, ADestroyedTabTakesItsOwnLabelAlong) {
 TEST_F(TabTest, ATabMovesWithItsPageButOnlyToAnotherGroup) {
   const ZELTabGroupRef other = NewGroup({0, 200, 300, 400});
   EXPECT_EQ(items_->ChangeParent(AsItem(tab_[0]), AsItem(pane_)), kZELErr_Failed);
+  EXPECT_OK(items_->ChangeParent(AsItem(tab_[0]), AsItem(group_)));
+  EXPECT_EQ(Screen(0), "[A]BC a") << "a move into its own group changes nothing";
   EXPECT_OK(items_->ChangeParent(AsItem(tab_[0]), AsItem(other)));
   EXPECT_OK(items_->ChangeParent(AsItem(tab_[1]), AsItem(other)));
   EXPECT_EQ(Read(tabs_->GetTabGroup, tab_[0]), other);
@@ -178,6 +180,7 @@ TEST_F(ContainerTest, AGroupBoxKeepsItsPaneBelowTheTitleAtFullSize) {
   EXPECT_GT(top, 5);
   EXPECT_EQ(BoundsOf(inner), RectAt(0, top, 200, 100));
   EXPECT_OK(SetBounds(box, {0, 0, 250, 150}));
+  EXPECT_EQ(BoundsOf(inner), RectAt(0, top, 250, 150));
   EXPECT_OK(SetText(box, u"R&D"));
   EXPECT_EQ(BoundsOf(inner), RectAt(0, top, 250, 150));
 

@@ -94,6 +94,12 @@ TEST_F(NumberTest, ARefusedTextKeepsTheWindowOpenIsReportedOnceAndIsReplaced) {
     }
     EXPECT_TRUE(IsEnabled(pane_));
   }
+  // Only what takes the focus away validates: enabling and showing leave a typed text alone.
+  Retype("abc");
+  EXPECT_OK(items_->Enable(AsItem(button), true));
+  EXPECT_OK(Show(button));
+  EXPECT_THAT(sErrors, IsEmpty());
+  EXPECT_EQ(ShownText(Entry()), "abc");
   EXPECT_THAT(TakeSeen(), IsEmpty());
 
   EXPECT_OK(texts_->SetGlobalNumberErrorHandler(nullptr));

@@ -1,8 +1,13 @@
 #include "kiv/ZELCheckBoxSuite.h"
+#include "kiv/ZELHierarchyListBoxSuite.h"
 #include "kiv/ZELIDSuite.h"
 #include "kiv/ZELMultiColumnListViewSuite.h"
+#include "kiv/ZELScrollingViewSuite.h"
+#include "kiv/ZELTextControlSuite.h"
 #include "kiv/legacy/ZELItemSuite.h"
 #include "tests/support/ToolkitTest.h"
+#include "wrzel/source/APIRefUtil.h"
+#include "zel/source/common/ID.h"
 
 namespace {
 
@@ -61,6 +66,41 @@ TEST_F(ItemSuite, IDsAreEqualByName) {
     EXPECT_OK(ids->Destroy(id));
   }
   EXPECT_EQ(SetText(inner_, u"none"), kZELErr_Failed);
+}
+
+// A client may make any of the published styles from its name.
+TEST_F(ItemSuite, EachPublishedStyleIsTheIDOfItsName) {
+  ZELTextControlIDConstants1 text{};
+  EXPECT_OK(NEWEST(ZELTextControlSuite)->GetIDConstants(&text, 1, sizeof text));
+  ZELScrollingViewIDConstants1 view{};
+  EXPECT_OK(NEWEST(ZELScrollingViewSuite)->GetIDConstants(&view, 1, sizeof view));
+  ZELHierarchyListBoxIDConstants1 list{};
+  EXPECT_OK(NEWEST(ZELHierarchyListBoxSuite)->GetIDConstants(&list, 1, sizeof list));
+  const std::pair<ZELIDRef, const char*> cases[] = {
+      {window_ids_.kStyle_ModalWindow, "Style_ModalWindow"},
+      {window_ids_.kStyle_FloatingWindow, "Style_FloatingWindow"},
+      {window_ids_.kStyle_DocumentWindow, "Style_DocumentWindow"},
+      {view.kRect_ViewBounds, "Rect_ScrollingViewViewBounds"},
+      {text.kStyle_ReadOnly, "Style_TextControlReadOnly"},
+      {text.kStyle_Selectable, "Style_TextControlSelectable"},
+      {text.kStyle_Password, "Style_TextControlPassword"},
+      {text.kStyle_MultiLine, "Style_TextControlMultiLine"},
+      {text.kStyle_HorizontalScrollbar, "Style_TextControlHorizontalScrollbar"},
+      {text.kStyle_VerticalScrollbar, "Style_TextControlVerticalScrollbar"},
+      {text.kStyle_LeftJustify, "Style_TextControlLeftJustify"},
+      {text.kStyle_CenterJustify, "Style_TextControlCenterJustify"},
+      {text.kStyle_RightJustify, "Style_TextControlRightJustify"},
+      {list.kStyle_ShowSelection, "Style_HierarchyListBoxShowSelection"},
+      {list.kStyle_EditLabels, "Style_HierarchyListBoxEditLabels"},
+      {list.kStyle_SingleSelection, "Style_HierarchyListBoxSingleSelection"},
+      {list.kStyle_SingleLevelList, "Style_HierarchyListBoxSingleLevelList"}};
+  using WRZEL::APIRefUtil::APIRefToPointer;
+  const auto* ids = NEWEST(ZELIDSuite);
+  for (const auto& [constant, name] : cases) {
+    const ZELIDRef made = Read(ids->Create, name);
+    EXPECT_TRUE(*APIRefToPointer(made) == *APIRefToPointer(constant)) << name;
+    EXPECT_OK(ids->Destroy(made));
+  }
 }
 
 TEST_F(ItemSuite, ShortBufferIsFilledWithoutTerminator) {

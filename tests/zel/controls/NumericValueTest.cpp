@@ -110,6 +110,7 @@ TEST(NumericValueTest, ShowsTheValueInItsUnits) {
       {Value::kUnits_Point, 12.5f, 2, L"12.5 pt"},
       {Value::kUnits_Point, -0.001f, 2, L"0 pt"},
       {Value::kUnits_Point, 100, 0, L"100 pt"},
+      {Value::kUnits_None, 2.4999998f, 0, L"3"},
       {Value::kUnits_Pixel, 2.5f, -3, L"3 px"},
       {Value::kUnits_None, -0.125f, 2, L"-0.13"},
       {Value::kUnits_None, 32767, 5, L"32767"},
@@ -152,8 +153,12 @@ TEST(NumericValueTest, ValuesOutsideTheRangeAreRefusedButLimitsCarryTheValueAlon
 }
 
 TEST(NumericValueTest, IntegersRoundAndSaturate) {
-  for (const auto& [number, whole] :
-       {std::pair{2.5f, 3}, {-2.5f, -3}, {2.4999f, 2}, {8388609.0f, 8388609}, {1e20f, INT32_MAX}}) {
+  for (const auto& [number, whole] : {std::pair{2.5f, 3},
+                                      {-2.5f, -3},
+                                      {2.4999f, 2},
+                                      {2.4999998f, 3},
+                                      {8388609.0f, 8388609},
+                                      {1e20f, INT32_MAX}}) {
     EXPECT_EQ(WideValue(Value::kUnits_None, number).GetInt(), whole);
   }
   Value value;
