@@ -94,10 +94,11 @@ TEST_F(NumberTest, ARefusedTextKeepsTheWindowOpenIsReportedOnceAndIsReplaced) {
     }
     EXPECT_TRUE(IsEnabled(pane_));
   }
-  // Only what takes the focus away validates: enabling and showing leave a typed text alone.
+  // Only what takes the focus away validates: enabling and showing the pane that holds the field
+  // leave a typed text alone.
   Retype("abc");
-  EXPECT_OK(items_->Enable(AsItem(button), true));
-  EXPECT_OK(Show(button));
+  EXPECT_OK(items_->Enable(AsItem(pane_), true));
+  EXPECT_OK(Show(pane_));
   EXPECT_THAT(sErrors, IsEmpty());
   EXPECT_EQ(ShownText(Entry()), "abc");
   EXPECT_THAT(TakeSeen(), IsEmpty());

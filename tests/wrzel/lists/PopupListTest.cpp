@@ -116,7 +116,9 @@ TEST_F(PopupListTest, TheCommittedEntryIsFollowedThroughInsertsAndDeletes) {
 TEST_F(PopupListTest, DeletingTheSelectedEntrySelectsTheOldest) {
   Insert(u"Z", 0);
   Select(u"C");
+  // Only an entry's whole text, in its own case, selects it.
   Select(u"c");
+  Select(u"");
   EXPECT_OK(popups_->DeletePopupListEntry(popup_, 4));
   EXPECT_EQ(Selected(), u"C");
   EXPECT_OK(popups_->DeletePopupListEntry(popup_, 3));
