@@ -40,6 +40,7 @@ struct MockItem : MockPictured<FakeItem> {
   MOCK_METHOD(void, SetNextFocus, (ItemRefTarget*), (override));
   MOCK_METHOD(void, SetPopupDialog, (int32_t, DialogRefTarget*), (override));
   MOCK_METHOD(void, SetSkipClipboardAction, (bool), (override));
+  MOCK_METHOD(void, GetCursorID, (WRPlugin**, int32_t*), (override));
 };
 
 struct MockDialog : FakeDialog {
@@ -153,6 +154,12 @@ TEST_F(ProceduresTest, OldVersionsSupplyTheArgumentsAddedSince) {
       .WillRepeatedly(Return(item_.get()));
   EXPECT_EQ(dialogs2->CreateItem_V3(dialog_.ref(), 7, "T", &kRect, nullptr, this), item_.ref());
   EXPECT_EQ(items4->Create_V4(dialog_.ref(), 7, "T", &kRect, nullptr, this), item_.ref());
+  EXPECT_CALL(*item_, GetCursorID).WillOnce(DoAll(SetArgPointee<0>(client_), SetArgPointee<1>(9)));
+  WRPlugin* cursorPlugin = nullptr;
+  int32_t cursor = 0;
+  items4->GetCursorID_V4(item_.ref(), &cursorPlugin, &cursor);
+  EXPECT_EQ(cursorPlugin, client_);
+  EXPECT_EQ(cursor, 9);
 
   const auto check = [](const auto& object, auto setDisabledID, auto getSelectedID, auto timer) {
     EXPECT_CALL(*object, SetDisabledPictureID(12, nullptr));
@@ -205,10 +212,11 @@ TEST_F(ProceduresTest, NotifierProceduresCheckTheSizeAndTheItem) {
     notifiers->GetNotifierType(notifier.ref(), buffer, size);
   }
 
-  EXPECT_CALL(*notifier, GetItem).WillOnce(Return(nullptr)).WillOnce(Return(item_.get()));
+  EXPECT_CALL(*notifier, GetItem).WillOnce(Return(nullptr)).WillRepeatedly(Return(item_.get()));
   EXPECT_CALL(*item_, SetSkipClipboardAction(true));
-  notifiers->SkipNextClipboardOperation(notifier.ref(), 2);
-  notifiers->SkipNextClipboardOperation(notifier.ref(), 2);
+  EXPECT_CALL(*item_, SetSkipClipboardAction(false));
+  for (const KIVBoolean skip : {2, 2, 0})
+    notifiers->SkipNextClipboardOperation(notifier.ref(), skip);
 }
 
 }  // namespace

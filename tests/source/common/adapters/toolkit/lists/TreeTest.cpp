@@ -94,8 +94,10 @@ TEST_F(TreeTest, LeavesAreTheNodesWithoutAChildLevel) {
 TEST_F(TreeTest, VisibleNodesFollowExpansionByProgramAndByKey) {
   for (const char* no_effect : {"A2", "C"}) nodes_->ExpandHierarchy(node_[no_effect], true);
   EXPECT_THAT(Visible(), ElementsAre("A", "B", "C"));
+  EXPECT_FALSE(nodes_->IsHierarchyExpanded(node_["A"]));
   nodes_->ExpandHierarchy(node_["A"], true);
   EXPECT_THAT(Visible(), ElementsAre("A", "A1", "A2", "B", "C"));
+  EXPECT_TRUE(nodes_->IsHierarchyExpanded(node_["A"]));
   EXPECT_EQ(levels_->GetExpandedIndex(top_, node_["B"]), 3);
   EXPECT_EQ(levels_->GetExpandedIndex(top_, node_["X"]), -1);
 
