@@ -49,6 +49,8 @@ TEST_F(DrawerSuiteTest, KeepsItsState) {
   EXPECT_EQ(draw_->GetKIVColor(drawer_), kKIVColor_Foreground);
   draw_->SetKIVColor(drawer_, static_cast<KIVColor>(0xF12233FF));
   EXPECT_THAT(Read(draw_->GetRGBColor), FieldsAre(0xF100, 0x2200, 0x3300));
+  draw_->SetKIVColor(drawer_, kKIVColor_Red);
+  EXPECT_EQ(draw_->GetKIVColor(drawer_), kKIVColor_Red);
   const KIVRGBColor rgb = {0x1234, 0x5678, 0x9ABC};
   draw_->SetRGBColor(drawer_, &rgb);
   EXPECT_EQ(draw_->GetKIVColor(drawer_), 0x12569AFF);
@@ -139,6 +141,9 @@ TEST_F(DrawerSuiteTest, MeasuresText) {
     return draw_->GetTextWidth(drawer_, "some longer words");
   };
   EXPECT_GT(width_in(kKIVFont_LargeBold), width_in(kKIVFont_Large));
+  for (const KIVFont bold : {kKIVFont_SmallBold, kKIVFont_MonospaceBold}) {
+    EXPECT_EQ(width_in(bold), width_in(kKIVFont_LargeBold)) << bold;
+  }
   EXPECT_EQ(width_in(kKIVFont_Small), width_in(kKIVFont_Large));
 
   const int16_t narrow = draw_->GetTextWidth(drawer_, "<one> two");
