@@ -222,6 +222,7 @@ TEST_F(ItemSuite, PaneInAHostContainer) {
   ZELPaneRef pane = nullptr;
   EXPECT_EQ(panes_->CreateInPlatformWindow(label, &bounds, &pane), kZELErr_Failed);
   EXPECT_EQ(panes_->CreateInPlatformWindow(window, nullptr, &pane), kZELErr_BadArgument);
+  EXPECT_EQ(panes_->CreateInPlatformWindow(nullptr, &bounds, &pane), kZELErr_BadArgument);
   EXPECT_EQ(pane, nullptr);
   // The window holds the pane at its corner, wherever the pane was asked to be.
   const WRZELRect placed{10, 20, 60, 70};

@@ -20,6 +20,7 @@ class VersionSuite : public HostedTest {
 TEST_F(VersionSuite, ToolkitHasOneSharedRecord) {
   const auto get_version = NEWEST(ZELEnvironSuite)->GetVersion;
   ZELVersionRef version = Read(get_version);
+  EXPECT_EQ(get_version(nullptr), kZELErr_BadArgument);
   EXPECT_EQ(Read(suite_->GetFullReleaseVersion, version), 0x0001011Eu);
   EXPECT_TRUE(Text(suite_->GetCompactVersionString, version).starts_with(u"1.10x30, "));
   uint16_t unit = 0;
