@@ -39,7 +39,8 @@ TEST_F(TimerTest, RepeatsUntilItAnswersFalseAndIsNeverEarly) {
   const ClientProc tick([&](KIVItemRef item, KIVTimerID) {
     EXPECT_EQ(item, button_);
     times.push_back(Clock::now() - start);
-    return times.size() < 3;
+    // Any value but 0 keeps the timer.
+    return KIVBoolean{times.size() < 3 ? 2 : 0};
   });
   EXPECT_NE(items_->CreateTimer(button_, 30, 0, tick, nullptr, 0), 0u);
   ASSERT_TRUE(WaitUntil([&] { return times.size() == 3; }));
