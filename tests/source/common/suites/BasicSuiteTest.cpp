@@ -220,6 +220,20 @@ TEST_F(BasicSuiteTest, TheLastErrorIsWhatAResourceHandlerLeftAndGoesWhereItIsAsk
   }
 }
 
+TEST_F(BasicSuiteTest, EachUnitsCodeHasItsOwnDefaultSteps) {
+  const float defaults[kKIVUnits_Count][2] = {
+      {1, 10}, {1, 6},  {9, 72}, {2.8346457f, 28.346457f},  {2.8346457f, 28.346457f},
+      {3, 12}, {1, 10}, {1, 10}, {0.70866144f, 2.8346457f}, {0, 0},
+      {1, 10}, {0, 0}};
+  for (KIVUnits units = 0; units < kKIVUnits_Count; ++units) {
+    float small = -1;
+    float large = -1;
+    basic_->GetDefaultIncrements(units, &small, &large);
+    EXPECT_FLOAT_EQ(small, defaults[units][0]) << units;
+    EXPECT_FLOAT_EQ(large, defaults[units][1]) << units;
+  }
+}
+
 TEST_F(BasicSuiteTest, SettingsIgnoreCodesOutsideTheirRange) {
   basic_->SetAppUnits(105, kKIVUnits_Millimeter);
   for (const KIVUnits bad : {-1, 0, 12}) basic_->SetAppUnits(105, bad);
