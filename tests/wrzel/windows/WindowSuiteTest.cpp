@@ -203,6 +203,15 @@ TEST_F(WindowSuite, DialogBelongsToTheNearestVisibleWindow) {
   EXPECT_EQ(ParentOf("External"), shell);
 }
 
+// A host may take its window back; KIV's windows then belong to none of the host's.
+TEST_F(WindowSuite, AnApplicationWindowTakenBackParentsNothing) {
+  NewApplicationWindow();
+  NEWEST(KIVUnixHostSuite)->SetPlatformAppWindow(nullptr);
+  EXPECT_EQ(NEWEST(KIVUnixHostSuite)->GetPlatformAppWindow(), nullptr);
+  EXPECT_OK(Show(NewWindow(window_ids_.kStyle_FloatingWindow, u"Cleared")));
+  EXPECT_EQ(ParentOf("Cleared"), nullptr);
+}
+
 // A host may give a widget inside its window; KIV's windows then belong to none of the host's.
 TEST_F(WindowSuite, AnApplicationWidgetThatIsNoWindowParentsNothing) {
   GtkWidget* inner = gtk_fixed_new();
