@@ -76,6 +76,7 @@ TEST_F(ExportsTest, LinkedListsKeepBothLinks) {
     return static_cast<Node*>(node)->name == 'b';
   };
   EXPECT_EQ(EXPORTED(GenListFindFirst)(&c, isB, nullptr), nullptr);
+  EXPECT_EQ(EXPORTED(GenListFindFirst)(&b, isB, nullptr), &b);
   EXPECT_EQ(EXPORTED(GenDListFindFirstRev)(&d, isB, nullptr), &b);
   EXPECT_EQ(EXPORTED(GenListNth)(head, 2), &c);
   EXPECT_EQ(EXPORTED(GenListNth)(head, 4), nullptr);
@@ -88,6 +89,7 @@ TEST_F(ExportsTest, LinkedListsKeepBothLinks) {
   }
   EXPECT_EQ(EXPORTED(GenListIndex)(head, &c), -1);
   EXPECT_EQ(EXPORTED(GenListCount)(head), 2);
+  EXPECT_EQ(names(insert(head, &a, head)), "abddba") << "before the head is at the front";
 }
 
 }  // namespace

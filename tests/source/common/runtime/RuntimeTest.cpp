@@ -151,8 +151,9 @@ TEST_F(RuntimeTest, ContextsGoThroughTheHostsProcedures) {
   AppContext::PushGlobalAppContext(client_);
   AppContext::PushGlobalAppContext(client_);
   { const AppContext context(client_); }
+  { const AppContext tokenless(nullptr); }  // is left all the same
   AppContext::PopGlobalAppContext();
-  EXPECT_EQ(log, "(())");
+  EXPECT_EQ(log, "(()(?)");
 
   client_->module = &log;
   EXPECT_EQ(ResContext(client_).GetResourceFile(), &log);
