@@ -117,10 +117,11 @@ class RandomClient : public DialogTest {
     } else {
       client.HearReplay((std::is_same_v<Others, KIVNotifierRef> || ...));
       // An item's destroy procedure: its toolkit item is going too, and may have said so already.
-      const std::optional<Dying> dying =
-          std::is_void_v<Result> && sizeof...(Others) == 0 && std::is_same_v<Self, KIVItemRef>
-              ? std::optional<Dying>(std::in_place, client, self)
-              : std::nullopt;
+      std::optional<Dying> dying;
+      if constexpr (std::is_void_v<Result> && sizeof...(Others) == 0 &&
+                    std::is_same_v<Self, KIVItemRef>) {
+        dying.emplace(client, self);
+      }
       client.Remember(self);
       (client.Remember(others), ...);
       if constexpr (std::is_same_v<Result (*)(Self, Others...), KIVDialogInitProc>) {
@@ -145,11 +146,14 @@ class RandomClient : public DialogTest {
    private:
     RandomClient& client_;
   };
-  // An item whose destroy procedure is running.
+  // An item whose destroy procedure is running, and its toolkit item.
   class Dying {
    public:
-    Dying(RandomClient& client, void* item) : client_(client) { client.dying_.push_back(item); }
-    ~Dying() { client_.dying_.pop_back(); }
+    Dying(RandomClient& client, KIVItemRef item) : client_(client) {
+      client.dying_.push_back(item);
+      client.dying_.push_back(client.conversion_->GetZELItemRef(item));
+    }
+    ~Dying() { client_.dying_.resize(client_.dying_.size() - 2); }
 
    private:
     RandomClient& client_;

@@ -69,8 +69,14 @@ struct Made {
   }
 };
 
+// Bounds at random may reach the ends of the coordinates.
 WRZELRect Inset(const WRZELRect& bounds) {
-  return {bounds.left + kInset, bounds.top + kInset, bounds.right - kInset, bounds.bottom - kInset};
+  const auto moved = [](int32_t coordinate, int32_t by) {
+    return static_cast<int32_t>(
+        std::clamp<int64_t>(int64_t{coordinate} + by, INT32_MIN, INT32_MAX));
+  };
+  return {moved(bounds.left, kInset), moved(bounds.top, kInset), moved(bounds.right, -kInset),
+          moved(bounds.bottom, -kInset)};
 }
 
 }  // namespace
@@ -160,8 +166,12 @@ void RandomClient::LearnToolkit(void* ref, uint32_t kinds, const std::string& sl
             made && slot.find("PlatformWindow") != std::string::npos);
 }
 
+// While an item's destroy procedures run, its toolkit item has already said that it goes, and
+// the client must not keep it. Another item may share it.
 void RandomClient::LearnItemOf(ZELItemRef toolkit, KIVItemRef item) {
-  if (std::ranges::find(dying_, item) == dying_.end()) LearnToolkit(toolkit, kKind_Item, "");
+  if (std::ranges::find(dying_, item) != dying_.end()) return;
+  if (std::ranges::find(dying_, toolkit) != dying_.end()) return;
+  LearnToolkit(toolkit, kKind_Item, "");
 }
 
 void RandomClient::LearnDialogWindow(ZELWindowRef window, KIVDialogRef dialog) {
