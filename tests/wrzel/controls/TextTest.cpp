@@ -53,6 +53,16 @@ TEST_F(TextTest, StylesChooseTheWidget) {
   EXPECT_EQ(std::pair(across, down), std::pair(GTK_POLICY_AUTOMATIC, GTK_POLICY_NEVER));
 }
 
+TEST_F(TextTest, TakingTheFocusFromAFieldThatHasNoneLeavesItWhereItIs) {
+  NewField(u"first");
+  const ZELTextControlRef second = NewField(u"second");
+  ShowWindow();
+  ASSERT_EQ(FocusedText(), u"first");
+  EXPECT_OK(items_->SetFocus(AsItem(second), false));
+  EXPECT_EQ(FocusedText(), u"first");
+  EXPECT_TRUE(gtk_widget_has_focus(Entry(0)));
+}
+
 TEST_F(TextTest, StaticTextIsJustified) {
   for (int32_t justification : {3, +kZELJustify_Left, +kZELJustify_Center, +kZELJustify_Right}) {
     NewField(u"mm", {.read_only = true, .justification = justification});
