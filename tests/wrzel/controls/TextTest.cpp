@@ -63,6 +63,12 @@ TEST_F(TextTest, TakingTheFocusFromAFieldThatHasNoneLeavesItWhereItIs) {
   EXPECT_TRUE(gtk_widget_has_focus(Entry(0)));
 }
 
+TEST_F(TextTest, StaticTextBreaksItsLinesAtItsWidth) {
+  NewField(u"a text of many words that is far too long for one line of its item", kStatic);
+  GtkWidget* label = FindWidget(ShowWindow(), GTK_TYPE_LABEL);
+  EXPECT_GT(pango_layout_get_line_count(gtk_label_get_layout(GTK_LABEL(label))), 1);
+}
+
 TEST_F(TextTest, StaticTextIsJustified) {
   for (int32_t justification : {3, +kZELJustify_Left, +kZELJustify_Center, +kZELJustify_Right}) {
     NewField(u"mm", {.read_only = true, .justification = justification});
