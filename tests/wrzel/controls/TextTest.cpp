@@ -69,6 +69,15 @@ TEST_F(TextTest, StaticTextBreaksItsLinesAtItsWidth) {
   EXPECT_GT(pango_layout_get_line_count(gtk_label_get_layout(GTK_LABEL(label))), 1);
 }
 
+TEST_F(TextTest, StaticTextStartsAtTheTopOfATallItem) {
+  const WRZELRect tall{10, 10, 160, 110};
+  Read(texts_->Create, pane_, &tall, W(u"top"), true, false, false, false, false, false, -1);
+  GtkWidget* label = FindWidget(ShowWindow(), GTK_TYPE_LABEL);
+  int top = 0;
+  gtk_label_get_layout_offsets(GTK_LABEL(label), nullptr, &top);
+  EXPECT_LT(top - label->allocation.y, 3);
+}
+
 TEST_F(TextTest, StaticTextIsJustified) {
   for (int32_t justification : {3, +kZELJustify_Left, +kZELJustify_Center, +kZELJustify_Right}) {
     NewField(u"mm", {.read_only = true, .justification = justification});
