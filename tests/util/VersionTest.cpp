@@ -16,6 +16,7 @@ std::wstring Text(const Version& version, int format) {
 TEST(VersionTest, IsReadFromTextsAndWrittenInTwoForms) {
   Version version(L"1", L"16", L"x", L"0x30", L"", L"", L".57", L"\\4", L"");
   EXPECT_EQ(version.GetFullReleaseVersion(), 0x0001011Eu);
+  EXPECT_EQ(Version(1, 2, 3, L".", 4).GetFullReleaseVersion(), 0x00010234u);
   EXPECT_EQ(Text(version, 1), L"1.10x30 57");
   EXPECT_EQ(Text(version, 2), L"1.10x30 4.57");
   EXPECT_EQ(Text(version, 3), L"");

@@ -50,7 +50,9 @@ TEST_F(CustomResourceSuiteTest, FormatsAreUniqueByTypeNameAndVersion) {
   KIVCustomResourceInfo info = {nullptr, 1, 0, nullptr, 0};
   KIVCustomResource *added = nullptr, *found = nullptr;
   EXPECT_EQ(suite_->RemoveCustomResource("T", "F", 1), kWRErr_None) << "none was ever added";
-  EXPECT_EQ(Find(client_, 1, nullptr), "nowhere");
+  const KIVCustomResourceInfo otherType = {"F", 1, 0, nullptr, 0};
+  ASSERT_EQ(suite_->AddCustomResource(client_, "U", &otherType, nullptr), kWRErr_None);
+  EXPECT_EQ(Find(client_, 1, nullptr), "nowhere") << "a format of another type answered";
 
   for (const char* name : {"F", longName.c_str(), static_cast<const char*>(nullptr)}) {
     info.name = name;

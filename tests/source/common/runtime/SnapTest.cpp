@@ -14,6 +14,7 @@ TEST(SnapTest, OnlyNearEdgesSnap) {
       {SnapToOutside, {105, 3}, {4, 3}},    {SnapToOutside, {105, 200}, {0, 0}},
       {SnapToOutside, {78, -25}, {-2, -4}}, {SnapToInside, {3, 40}, {1, 0}},
       {SnapToInside, {14, 40}, {0, 0}},     {SnapToInside, {70, 85}, {-8, 7}},
+      {SnapToInside, {3, 100}, {0, 0}},  // just below, so beside none of its sides
   };
   for (const auto& [snap, corner, expected] : cases) {
     NPoint best, delta;
