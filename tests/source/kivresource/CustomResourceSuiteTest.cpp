@@ -117,6 +117,11 @@ TEST_F(CustomResourceSuiteTest, FilesAreTriedInOrderWhateverTheirCase) {
   suite_->RemoveCustomResource("T", "F", 1);
   Add(".dlg");
   EXPECT_EQ(Find(nullptr, 7, "about"), "/x/about.dlg") << "a format not localised";
+
+  suite_->RemoveCustomResource("T", "F", 1);
+  Add(".abcd");
+  host_.files.push_back("/x/about.abcd");
+  EXPECT_EQ(Find(nullptr, 7, "about"), "nowhere") << "an extension of 5 is no file's";
 }
 
 class CompositeHandlerTest : public CustomResourceSuiteTest {
