@@ -143,6 +143,11 @@ TEST_F(ItemTest, KeepsItsIDAndDataButItsInitProcIsNeverCalled) {
     EXPECT_EQ(items_->GetNotifierData(item), nullptr);
     EXPECT_EQ(items_->GetDialog(item), dialog_);
     EXPECT_EQ(items_->GetPluginRef(item), client_);
+    // Each kind of data has a place of its own.
+    int notes = 0;
+    items_->SetNotifierData(item, &notes);
+    EXPECT_EQ(items_->GetNotifierData(item), &notes);
+    EXPECT_EQ(items_->GetUserData(item), &data);
   }
 }
 

@@ -1,3 +1,5 @@
+#include <cstring>
+
 #include "kiv/KIVCustomResourceSuite.h"
 #include "kiv/ZELItemSuite.h"
 #include "kiv/ZELWindowSuite.h"
@@ -105,6 +107,12 @@ TEST_F(ModalRunTest, AnItemsNotifyProcEndsTheRunWithItsOwnResult) {
     EXPECT_EQ(notifiers_->GetDialog(notifier), nullptr);
     EXPECT_TRUE(notifiers_->IsNotifierType(notifier, "KIV User Changed Notifier"));
     EXPECT_FALSE(notifiers_->IsNotifierType(notifier, "kiv user changed notifier"));
+    // A short buffer gets as much as fits with its terminator, and nothing past it.
+    char type[8];
+    std::memset(type, '#', sizeof type);
+    notifiers_->GetNotifierType(notifier, type, 4);
+    EXPECT_STREQ(type, "KIV");
+    EXPECT_EQ(type[4], '#');
     EXPECT_FALSE(dialogs_->EndModal(items_->GetDialog(item), 42, false));
   });
   const auto init = [&] {
