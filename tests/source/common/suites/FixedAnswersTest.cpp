@@ -23,6 +23,8 @@ TEST_F(FixedAnswersTest, NoClassicDialogAlertAboutBoxOrTipEverAppears) {
   EXPECT_EQ(dialogs_->Create(client_, "D", 1, kKIVDialogStyle_Floating, init, nullptr, 0), nullptr);
   EXPECT_EQ(dialogs_->Modal(client_, "D", 1, kKIVDialogStyle_Modal, init, nullptr, 0), 0);
   EXPECT_EQ(dialogs_->PopupModal(client_, "D", 1, init, nullptr, 0), 0);
+  // Before any item type is registered there is nothing to refuse.
+  EXPECT_EQ(dialogs_->UnregisterItemType(client_, "Gauge"), kWRErr_None);
 
   const auto* basic = Suite<KIVBasicSuite8>(kKIVBasicSuite, 8);
   const KIVPoint point = {10, 10};

@@ -12,6 +12,7 @@
 namespace {
 
 using testing::ElementsAre;
+using testing::FieldsAre;
 using testing::IsEmpty;
 
 constexpr int32_t kRedPicture = 100;
@@ -80,6 +81,10 @@ TEST_F(TreeTest, LevelsAndNodesKnowEachOther) {
   nodes_->Enable(node_["B"], false);
   EXPECT_FALSE(nodes_->IsEnabled(node_["B"]));
   EXPECT_TRUE(nodes_->IsEnabled(node_["A"]));
+
+  KIVRect parents_text = {1, 2, 3, 4};
+  levels_->GetNonLeafEntryTextRect(top_, &parents_text);
+  EXPECT_THAT(parents_text, FieldsAre(0, 0, 0, 0)) << "a level keeps no text rectangle for parents";
 }
 
 TEST_F(TreeTest, LeavesAreTheNodesWithoutAChildLevel) {
