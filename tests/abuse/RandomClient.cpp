@@ -105,6 +105,7 @@ RandomClient::RandomClient(uint32_t seed)
   pools_.Of<KIVListEntryRef>().is_live = tree_entries_->GetList;
   pools_.Of<KIVNotifierRef>().is_live = notifiers_->GetItem;
   toolkit_.records.is_live = [this](const ToolkitObject& object) {
+    if (object.kinds & kKind_ScrollingView) return IsChildOf(object.parent, object.ref);
     return !object.dialog ||
            (IsLive(object.dialog) && conversion_->GetZELWindowRef(object.dialog) == object.ref);
   };

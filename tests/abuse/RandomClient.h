@@ -98,6 +98,8 @@ class RandomClient : public DialogTest {
   void RememberHandlerID(uint32_t id) { handler_ids_.push_back(id); }
   // After an item may have moved to another parent.
   void RefreshSilentParents();
+  // Whether a known item still has the child, which may have gone without a word.
+  bool IsChildOf(void* parent, void* child);
 
   template <class T>
   void Remember([[maybe_unused]] T value) {

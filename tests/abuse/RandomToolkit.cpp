@@ -224,6 +224,19 @@ uint32_t RandomClient::KindsOf(ZELItemRef item) {
   return kinds;
 }
 
+bool RandomClient::IsChildOf(void* parent, void* child) {
+  if (!toolkit_.records.Find(parent)) return false;
+  const auto item = static_cast<ZELItemRef>(parent);
+  uint32_t count = 0;
+  tk_.items->GetChildCount(item, &count);
+  for (uint32_t index = 0; index < count; ++index) {
+    ZELItemRef each = nullptr;
+    tk_.items->GetNthChild(item, index, &each);
+    if (each == child) return true;
+  }
+  return false;
+}
+
 void RandomClient::RefreshSilentParents() {
   for (const ToolkitObject& view : toolkit_.records.All()) {
     if (!(view.kinds & kKind_ScrollingView)) continue;
@@ -307,6 +320,10 @@ void RandomClient::HearToolkitEvent(ZELEventInfoRef event) {
 bool RandomClient::DestroyToolkit(void* ref) {
   const ToolkitObject* object = toolkit_.records.Find(ref);
   if (!object) return false;
+  if (!toolkit_.records.is_live(*object)) {
+    toolkit_.records.Forget(ref);
+    return false;
+  }
   const uint32_t kinds = object->kinds;
   const bool owned = object->owned;
   Trace("destroys toolkit object " + testing::PrintToString(ref));
