@@ -44,7 +44,7 @@ class Arguments {
     } else if constexpr (std::is_same_v<Result, ZELItemRef>) {
       if constexpr (std::is_same_v<std::tuple_element_t<0, std::tuple<Parameters...>>,
                                    KIVItemRef>) {
-        client_.LearnItemOf(std::apply(procedure, values), std::get<0>(values));
+        client_.LearnItemOf(std::apply(procedure, values));
       }
     } else if constexpr (std::is_same_v<Result, ZELErr>) {
       if (std::apply(procedure, values) == kZELErr_None && toolkit_) Learn(values);

@@ -92,8 +92,8 @@ class RandomClient : public DialogTest {
   // What a toolkit call has given.
   void LearnToolkit(void* ref, uint32_t kinds, const std::string& slot);
   void LearnDialogWindow(ZELWindowRef window, KIVDialogRef dialog);
-  // Unless the item is being destroyed.
-  void LearnItemOf(ZELItemRef toolkit, KIVItemRef item);
+  // Unless something is being destroyed.
+  void LearnItemOf(ZELItemRef toolkit);
   void ForgetToolkit(const void* ref) { toolkit_.records.Forget(ref); }
   void RememberHandlerID(uint32_t id) { handler_ids_.push_back(id); }
   // After an item may have moved to another parent.
@@ -118,12 +118,9 @@ class RandomClient : public DialogTest {
       return client.OnToolkitProcedure<Result>(self, others...);
     } else {
       client.HearReplay((std::is_same_v<Others, KIVNotifierRef> || ...));
-      // An item's destroy procedure: its toolkit item is going too, and may have said so already.
+      // A destroy procedure: toolkit objects are going, and may have said so already.
       std::optional<Dying> dying;
-      if constexpr (std::is_void_v<Result> && sizeof...(Others) == 0 &&
-                    std::is_same_v<Self, KIVItemRef>) {
-        dying.emplace(client, self);
-      }
+      if constexpr (std::is_void_v<Result> && sizeof...(Others) == 0) dying.emplace(client);
       client.Remember(self);
       (client.Remember(others), ...);
       if constexpr (std::is_same_v<Result (*)(Self, Others...), KIVDialogInitProc>) {
@@ -148,14 +145,11 @@ class RandomClient : public DialogTest {
    private:
     RandomClient& client_;
   };
-  // An item whose destroy procedure is running, and its toolkit item.
+  // A destroy procedure that is running.
   class Dying {
    public:
-    Dying(RandomClient& client, KIVItemRef item) : client_(client) {
-      client.dying_.push_back(item);
-      client.dying_.push_back(client.conversion_->GetZELItemRef(item));
-    }
-    ~Dying() { client_.dying_.resize(client_.dying_.size() - 2); }
+    explicit Dying(RandomClient& client) : client_(client) { ++client.dying_; }
+    ~Dying() { --client_.dying_; }
 
    private:
     RandomClient& client_;
@@ -296,7 +290,7 @@ class RandomClient : public DialogTest {
     // Any other ID would be removed from what the client listens with.
   } toolkit_;
   std::vector<uint32_t> handler_ids_;  // of handlers that the random calls installed
-  std::vector<const void*> dying_;
+  int dying_ = 0;
   std::map<guint, int64_t> run_at_level_;  // the number of the last modal run at each
   Tally tally_;
 };

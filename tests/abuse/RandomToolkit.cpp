@@ -95,7 +95,7 @@ void* RandomClient::AnyToolkitOf(uint32_t kinds) {
   if (kinds & (kKind_Item | kKind_VisualObject) && dice_.OneIn(8)) {
     const KIVItemRef kivItem = Live<KIVItemRef>();
     const ZELItemRef item = conversion_->GetZELItemRef(kivItem);
-    LearnItemOf(item, kivItem);
+    LearnItemOf(item);
     if (item) return item;
   }
   return toolkit_.records.Any(kinds, dice_);
@@ -166,16 +166,14 @@ void RandomClient::LearnToolkit(void* ref, uint32_t kinds, const std::string& sl
             made && slot.find("PlatformWindow") != std::string::npos);
 }
 
-// While an item's destroy procedures run, its toolkit item has already said that it goes, and
-// the client must not keep it. Another item may share it.
-void RandomClient::LearnItemOf(ZELItemRef toolkit, KIVItemRef item) {
-  if (std::ranges::find(dying_, item) != dying_.end()) return;
-  if (std::ranges::find(dying_, toolkit) != dying_.end()) return;
-  LearnToolkit(toolkit, kKind_Item, "");
+// While destroy procedures run, a dialog's toolkit items may have said already that they go, and
+// the client must not keep them.
+void RandomClient::LearnItemOf(ZELItemRef toolkit) {
+  if (dying_ == 0) LearnToolkit(toolkit, kKind_Item, "");
 }
 
 void RandomClient::LearnDialogWindow(ZELWindowRef window, KIVDialogRef dialog) {
-  if (window && dialog) {
+  if (window && dialog && dying_ == 0) {
     toolkit_.records.Add({window, kKind_Window | kKind_VisualObject, false, dialog});
   }
 }
