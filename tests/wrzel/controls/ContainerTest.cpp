@@ -243,6 +243,7 @@ TEST_F(ContainerTest, AScrollingViewIsAFixedAndSilentRectangle) {
   EXPECT_OK(SetBounds(view, {0, 0, 50, 50}));
   EXPECT_EQ(BoundsOf(view), bounds);
   EXPECT_EQ(Read(objects_->GetRect, AsObject(view), ids.kRect_ViewBounds), RectAt(0, 0, 200, 100));
+  EXPECT_EQ(Read(objects_->HasRect, AsObject(view), ids.kRect_ViewBounds), 1);
   EXPECT_EQ(CountPixels(ShowWindow(), 0x0028CD), 200 * 100);
   EXPECT_EQ(SetText(view, u"Title"), kZELErr_Failed);
 

@@ -1,3 +1,4 @@
+#include "kiv/ZELScrollingViewSuite.h"
 #include "kiv/legacy/ZELTextControlSuite.h"
 #include "tests/wrzel/controls/ControlSuiteTest.h"
 
@@ -238,6 +239,21 @@ TEST_F(TextTest, AMnemonicFocusesTheFieldAfterItsLabel) {
 
   AtkRelationSet* relations = atk_object_ref_relation_set(gtk_widget_get_accessible(Entry(1)));
   EXPECT_TRUE(atk_relation_set_contains(relations, ATK_RELATION_LABELLED_BY));
+  g_object_unref(relations);
+}
+
+// Any other kind of control made between a label and a field ends the label's claim.
+TEST_F(TextTest, AControlBetweenALabelAndAFieldLeavesTheFieldUnlabelled) {
+  NewField(u"");
+  NewField(u"&Name", kStatic);
+  const WRZELRect bounds = NextRow();
+  Read(NEWEST(ZELScrollingViewSuite)->Create, pane_, &bounds);
+  NewField(u"");
+  ShowWindow();
+  PressKey(GDK_n, GDK_MOD1_MASK);
+  EXPECT_TRUE(gtk_widget_has_focus(Entry(0)));
+  AtkRelationSet* relations = atk_object_ref_relation_set(gtk_widget_get_accessible(Entry(1)));
+  EXPECT_FALSE(atk_relation_set_contains(relations, ATK_RELATION_LABELLED_BY));
   g_object_unref(relations);
 }
 

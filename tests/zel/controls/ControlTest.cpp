@@ -292,6 +292,11 @@ TEST_F(ControlTest, AProgressBarKeepsItsValueInARangeAndIsPlainBlue) {
   EXPECT_THAT(numbers(), ElementsAre(20, 20, 50));
   Show();
   EXPECT_EQ(CountPixels(bar->GetWindowRef(), 0x0000FF), 100 * 20);
+
+  bool told = false;
+  bar->SetEventHandler(kEvent_Destroy, [&](EventInfo&) { told = true; });
+  bar->Destroy();
+  EXPECT_TRUE(told);
 }
 
 TEST_F(ControlTest, PictureButtonsInARadioGroupSelectOneAnother) {
