@@ -238,6 +238,19 @@ TEST_F(FocusOrderTest, TabFollowsTheOrderThatTheClientSet) {
   }
 }
 
+// Tab goes on from the item that the user clicked into, not from where the last Tab left the focus.
+TEST_F(FocusOrderTest, TabGoesOnFromTheFieldThatWasClicked) {
+  const KIVDialogRef dialog = NewDialog();
+  const Fields f = AddFields(dialog);
+  SetOrder(dialog, {f.c, f.a, f.b});
+  Open(dialog);
+  ASSERT_EQ(Focused(dialog), "C");
+  Click(WidgetOf(f.b));
+  ASSERT_EQ(Focused(dialog), "B");
+  EXPECT_EQ(Press(dialog, 2), (Stops{"C", "A"}));
+  dialogs_->Destroy(dialog);
+}
+
 // A popup moves the focus on Tab itself, and a check box on the arrow keys as Tab would.
 TEST_F(FocusOrderTest, PopupsAndCheckBoxesMoveTheFocusByTheOrderToo) {
   const KIVDialogRef dialog = NewDialog();
