@@ -48,9 +48,12 @@ class KIVZELConversionSuiteImp {
                    [&] { return ReferenceOf(ZELItemAdapter::Find(APIRefToPointer(item))); });
   }
 
+  // None for an item that is being destroyed: its destroy event may be past, so a client that took
+  // it then would never hear that it goes.
   static ZELItemRef GetZELItemRef(KIVItemRef item) {
     return ValueOr(nullptr, [&] {
-      return PointerToAPIRef(ReferenceFromAPIRef<ItemRefTarget>(item).GetZELItemRef());
+      ZEL::Item* toolkit = ReferenceFromAPIRef<ItemRefTarget>(item).GetZELItemRef();
+      return PointerToAPIRef(toolkit && !toolkit->IsBeingDestroyed() ? toolkit : nullptr);
     });
   }
 

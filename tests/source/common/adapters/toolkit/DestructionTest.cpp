@@ -10,6 +10,7 @@ namespace {
 using testing::Contains;
 using testing::ElementsAre;
 using testing::IsEmpty;
+using testing::Pair;
 
 class DestructionTest : public DialogTest {
  protected:
@@ -241,6 +242,27 @@ TEST_F(DestructionTest, TheToolkitSuitesCannotLeaveAReferenceDangling) {
   ExpectAllDestroyedInOrder();
   EXPECT_EQ(dialogs_->GetDialogStyle(dialog), -1);
   EXPECT_EQ(items_->GetDestroyProc(sibling_), nullptr);
+}
+
+// A client that took the toolkit item of an item that is going, and listened for its destroy event,
+// would keep it after it has gone: its event is past or being sent.
+TEST_F(DestructionTest, AnItemThatIsGoingHasNoToolkitItem) {
+  const KIVDialogRef dialog = NewDialog();
+  const KIVItemRef frame = Add(dialog, 10, kKIVItemType_Frame, {10, 10, 300, 200});
+  const KIVItemRef child = AddIn(frame, 11, kKIVItemType_TextPushButton, {20, 40, 100, 70});
+  const KIVItemRef slider = Add(dialog, 12, kKIVItemType_Slider, {10, 210, 200, 240});
+  ASSERT_NE(conversion_->GetZELItemRef(frame), nullptr);
+  std::vector<std::pair<KIVItemRef, ZELItemRef>> seen;
+  const ClientProc look([&](KIVItemRef self) {
+    for (KIVItemRef item : {self, frame}) seen.emplace_back(item, conversion_->GetZELItemRef(item));
+  });
+  for (KIVItemRef item : {frame, child, slider}) items_->SetDestroyProc(item, look);
+  items_->Destroy(frame);
+  EXPECT_THAT(seen, ElementsAre(Pair(child, nullptr), Pair(frame, nullptr), Pair(frame, nullptr),
+                                Pair(frame, nullptr)));
+  seen.clear();
+  dialogs_->Destroy(dialog);
+  EXPECT_THAT(seen, ElementsAre(Pair(slider, nullptr), Pair(frame, nullptr)));
 }
 
 TEST_F(DestructionTest, AnAdapterThatWasReplacedEndsWithItsItem) {
