@@ -179,4 +179,48 @@ TEST_F(PictureTest, AnImageReferencesItsPixbufsButNotAClientsHandles) {
   }
 }
 
+// A scroll of a multi-line field, also one that GTK makes while it lays out the field's lines,
+// repaints the window; a client that draws there may change the field.
+TEST_F(PictureTest, AClientThatDrawsMayChangeAMultiLineFieldThatIsScrolling) {
+  static struct Drawing {
+    const ZELVisualObjectSuite* objects;
+    ZELIDRef title;
+    ZELTextControlRef field = nullptr;
+    int count = 0;
+  } sDrawing{objects_, object_ids_.kText_Title};
+  const ZELEventProc draw = [](ZELEventInfoRef) {
+    const char16_t* text = ++sDrawing.count % 2 ? u"short" : u"other";
+    EXPECT_OK(sDrawing.objects->SetText(AsObject(sDrawing.field), sDrawing.title, W(text)));
+  };
+  // Below the field, so that GTK draws it after the field.
+  const ZELPictureStaticRef picture = NewPicture();
+  EXPECT_OK(pictures_->CreateImageList(picture, kZELImageFormat_ClientDrawn, 16, 16, 8));
+  EXPECT_OK(pictures_->AddImageState(picture, kZELImageState_Normal, &sDrawing));
+  Read(pictures_->SetImageListEventHandler, picture, kZELEvent_DrawImageState, draw, nullptr);
+  NextRow();
+  NextRow();
+  sDrawing.field = NewField(u"", {.multi_line = true, .scroll_bar = true});
+  ShowWindow();
+
+  // A word too long for the field's width, scrolled to its end.
+  std::u16string word;
+  for (int part = 0; part < 40; ++part) word += u"word";
+  GtkAdjustment* scroll = GTK_TEXT_VIEW(FindWidget(nullptr, GTK_TYPE_TEXT_VIEW))->hadjustment;
+  for (int round = 0; round < 3; ++round) {
+    EXPECT_OK(SetText(sDrawing.field, word.c_str()));
+    Settle();
+    gtk_adjustment_set_value(scroll, scroll->upper - scroll->page_size);
+    Settle();
+    // Once GTK has laid out the short text, the scroll goes back to the start, and the picture,
+    // which waits to be drawn, is drawn.
+    EXPECT_OK(SetText(sDrawing.field, u"short"));
+    EXPECT_OK(pictures_->RefreshControl(picture));
+    const int drawn = sDrawing.count;
+    Settle();
+    EXPECT_GT(sDrawing.count, drawn);
+    EXPECT_EQ(scroll->value, 0);
+    EXPECT_EQ(TextOf(sDrawing.field), sDrawing.count % 2 ? u"short" : u"other");
+  }
+}
+
 }  // namespace
