@@ -150,6 +150,8 @@ void RandomClient::LearnToolkit(void* ref, uint32_t kinds, const std::string& sl
     known->kinds |= kinds;
     return;
   }
+  // What an up-cast gives may be a window as well as an item, and is already known if it is live.
+  if (kinds == kKind_VisualObject) return;
   // A window that the client did not make is known only through its dialog.
   if (kinds & kKind_Window) {
     if (made) toolkit_.records.Add({ref, kKind_Window | kKind_VisualObject, true}, made);
