@@ -69,9 +69,12 @@ struct WindowProcs : CastProcs<ZELWindowRef, ZELVisualObjectRef> {
     return Set(window, &ZEL::Window::SetUseAutomaticFocusChain, automatic != 0);
   }
 
+  // None while the item is being destroyed: its destroy event may be past, so a client that took
+  // it then would never hear that it goes.
   static ZELErr GetCurrentFocusItem(ZELWindowRef window, ZELItemRef* item) {
     return Call(window, {item}, [&](ZEL::Window& target) {
-      *item = PointerToAPIRef(target.GetFocusChain(false).GetCurrentItem());
+      ZEL::Item* focused = target.GetFocusChain(false).GetCurrentItem();
+      *item = PointerToAPIRef(focused && !focused->IsBeingDestroyed() ? focused : nullptr);
     });
   }
 };

@@ -278,4 +278,19 @@ TEST_F(WindowSuite, ShowingFocusesTheFirstWillingItemAndDisablingMovesOn) {
   EXPECT_NE(Read(windows_->GetCurrentFocusItem, window_), AsItem(late));
 }
 
+// A client that took an item that is going, and listened for its destroy event, would keep it
+// after it has gone.
+TEST_F(WindowSuite, AFocusedItemThatIsGoingIsNotTheFocusItem) {
+  ZELPushButtonRef first = NewButton(pane_, u"First");
+  NewButton(pane_, u"Second");
+  ShowWindow();
+  ASSERT_EQ(Read(windows_->GetCurrentFocusItem, window_), AsItem(first));
+  std::vector<ZELItemRef> focused;
+  On(first, kZELEvent_Destroy,
+     [&](auto) { focused.push_back(Read(windows_->GetCurrentFocusItem, window_)); });
+  EXPECT_OK(buttons_->Destroy(first));
+  ASSERT_EQ(focused.size(), 1u);
+  EXPECT_NE(focused[0], AsItem(first));
+}
+
 }  // namespace
