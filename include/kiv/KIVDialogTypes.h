@@ -164,8 +164,8 @@ typedef int32_t KIVMouseState;
 enum { kKIVMouseState_Up = 0, kKIVMouseState_Down = 1 };
 
 /* Virtual keys of a key stroke. Codes from the space up are typed characters. No key reaches a
-   client on this platform, so none of these is ever given: an abort procedure is told only
-   kKIVAction_KeyStroke. */
+   client on this platform, so none of these is ever given: a key stroke that aborts a timer
+   reaches its abort procedure as kKIVAction_KeyStroke alone, without the key. */
 enum {
   kKIVKey_None = 0,
   kKIVKey_Enter = 3,
