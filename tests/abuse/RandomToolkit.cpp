@@ -237,16 +237,21 @@ bool RandomClient::IsChildOf(void* parent, void* child) {
   return false;
 }
 
+// A scrolling view may have gone with its parent's children (DeleteAllChildren, from anywhere)
+// without a word, so it is never asked for its parent: one that is a child of no known item has
+// gone, or can no longer be heard of.
 void RandomClient::RefreshSilentParents() {
-  for (const ToolkitObject& view : toolkit_.records.All()) {
-    if (!(view.kinds & kKind_ScrollingView)) continue;
-    ZELItemRef parent = nullptr;
-    tk_.items->GetParent(static_cast<ZELItemRef>(view.ref), &parent);
-    LearnToolkit(parent, kKind_Item, "");
-    if (!toolkit_.records.Find(parent)) {
+  const std::vector<ToolkitObject> known = toolkit_.records.All();
+  for (const ToolkitObject& view : known) {
+    if (!(view.kinds & kKind_ScrollingView) || IsChildOf(view.parent, view.ref)) continue;
+    const auto holder = std::ranges::find_if(known, [&](const ToolkitObject& item) {
+      return (item.kinds & kKind_Item) && !(item.kinds & kKind_ScrollingView) &&
+             toolkit_.records.is_live(item) && IsChildOf(item.ref, view.ref);
+    });
+    if (holder == known.end()) {
       toolkit_.records.Forget(view.ref);
-    } else if (ToolkitObject* known = toolkit_.records.Find(view.ref)) {
-      known->parent = parent;
+    } else if (ToolkitObject* record = toolkit_.records.Find(view.ref)) {
+      record->parent = holder->ref;
     }
   }
 }
