@@ -40,7 +40,9 @@ void PictureAdapter::SetSpecifiedPictureID(uint32_t state, int32_t id, const cha
 
 void PictureAdapter::DrawEventProc(ZEL::EventInfo& event) {
   auto* widget = static_cast<GtkWidget*>(event.GetDrawContext());
-  auto* icon = static_cast<KIVIcon*>(event.GetImage());
+  // A client can put any handle into the control's image list through the toolkit suites: only
+  // an icon is drawn here.
+  KIVIcon* const icon = Trellis::FindLive<KIVIcon>(event.GetImage());
   if (widget && icon) {
     const NRect bounds = event.GetImageBounds();
     KIVDrawer::Create(widget, bounds, kKIVFont_Small)

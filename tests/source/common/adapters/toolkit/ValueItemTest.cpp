@@ -1,5 +1,8 @@
 #include <cmath>
+#include <memory>
 
+#include "kiv/ZELImageSuite.h"
+#include "kiv/ZELPictureStaticSuite.h"
 #include "tests/support/DialogTest.h"
 
 namespace {
@@ -175,6 +178,26 @@ TEST_F(ValueItemTest, APictureOfAnotherSizeIsCentredByTheHalvesOfPlaceAndPicture
   const int place = (widget->allocation.width - 16) / 2;
   for (int row : {7, 8, 9}) EXPECT_EQ(PixelAt(PointIn(widget, place + 8, place + row)), kBlue);
   EXPECT_EQ(CountPixels(widget, kBlue), 3);
+}
+
+// The toolkit suites let a client put a handle of its own in place of the item's icon, which the
+// item must not take for an icon: it draws nothing for that state.
+TEST_F(ValueItemTest, APictureDrawsNoHandleOfTheClientsAsAnIcon) {
+  const KIVItemRef picture = Add(dialog_, 3, kKIVItemType_PictureStatic, {10, 10, 50, 50});
+  items_->SetPictureID(picture, kRedPicture, nullptr);
+  Open(dialog_);
+  ASSERT_EQ(CountPixels(WidgetOf(picture), kRed), 16 * 16);
+
+  const auto* statics = Suite<ZELPictureStaticSuite2>(kZELPictureStaticSuite, 2);
+  ZELPictureStaticRef control = nullptr;
+  ASSERT_EQ(statics->DownCast(conversion_->GetZELItemRef(picture), &control), kZELErr_None);
+  const std::unique_ptr<GdkPixbuf, decltype(&g_object_unref)> pixbuf(
+      gdk_pixbuf_new(GDK_COLORSPACE_RGB, true, 8, 16, 16), g_object_unref);
+  gdk_pixbuf_fill(pixbuf.get(), kGreen << 8 | 0xFF);
+  EXPECT_EQ(statics->AddImageState(control, kZELImageState_Normal, pixbuf.get()), kZELErr_None);
+  EXPECT_EQ(statics->RefreshControl(control), kZELErr_None);
+  EXPECT_EQ(CountPixels(WidgetOf(picture), kRed), 0);
+  EXPECT_EQ(CountPixels(WidgetOf(picture), kGreen), 0);
 }
 
 TEST_F(ValueItemTest, APictureRadioShowsItsValueAndANewPictureTurnsItOff) {
