@@ -1,4 +1,5 @@
 #include "kiv/ZELImageSuite.h"
+#include "kiv/ZELTextEditPopupSuite.h"
 #include "kiv/legacy/ZELPicturePushButtonSuite.h"
 #include "kiv/legacy/ZELPictureStaticSuite.h"
 #include "tests/wrzel/controls/ControlSuiteTest.h"
@@ -40,6 +41,15 @@ class PictureTest : public ControlSuiteTest {
         picture_buttons_->AddImageState(button, kZELImageState_Selected, Square(kGreen).get()));
     Watch(button, {kZELEvent_ButtonDown, kZELEvent_ButtonUp, kZELEvent_Commit});
     return button;
+  }
+
+  // A picture of one state, which `draw` draws.
+  ZELPictureStaticRef NewDrawnPicture(void* handle, ZELEventProc draw) {
+    const ZELPictureStaticRef picture = NewPicture();
+    EXPECT_OK(pictures_->CreateImageList(picture, kZELImageFormat_ClientDrawn, 16, 16, 8));
+    EXPECT_OK(pictures_->AddImageState(picture, kZELImageState_Normal, handle));
+    Read(pictures_->SetImageListEventHandler, picture, kZELEvent_DrawImageState, draw, nullptr);
+    return picture;
   }
 
   static GtkWidget* Canvas() { return FindWidget(nullptr, GTK_TYPE_DRAWING_AREA); }
@@ -193,10 +203,7 @@ TEST_F(PictureTest, AClientThatDrawsMayChangeAMultiLineFieldThatIsScrolling) {
     EXPECT_OK(sDrawing.objects->SetText(AsObject(sDrawing.field), sDrawing.title, W(text)));
   };
   // Below the field, so that GTK draws it after the field.
-  const ZELPictureStaticRef picture = NewPicture();
-  EXPECT_OK(pictures_->CreateImageList(picture, kZELImageFormat_ClientDrawn, 16, 16, 8));
-  EXPECT_OK(pictures_->AddImageState(picture, kZELImageState_Normal, &sDrawing));
-  Read(pictures_->SetImageListEventHandler, picture, kZELEvent_DrawImageState, draw, nullptr);
+  const ZELPictureStaticRef picture = NewDrawnPicture(&sDrawing, draw);
   NextRow();
   NextRow();
   sDrawing.field = NewField(u"", {.multi_line = true, .scroll_bar = true});
@@ -220,6 +227,44 @@ TEST_F(PictureTest, AClientThatDrawsMayChangeAMultiLineFieldThatIsScrolling) {
     EXPECT_GT(sDrawing.count, drawn);
     EXPECT_EQ(scroll->value, 0);
     EXPECT_EQ(TextOf(sDrawing.field), sDrawing.count % 2 ? u"short" : u"other");
+  }
+}
+
+// GTK 2 makes the scroll adjustments that a text view lacks while it first lays out its lines, and
+// then repaints the window on the spot; so it would for a multi-line field without scroll bars and
+// for a text edit popup made in a shown window. A client that draws there may change the view.
+TEST_F(PictureTest, AClientThatDrawsMayChangeATextViewThatIsFirstLaidOut) {
+  static struct Drawing {
+    const ZELVisualObjectSuite* objects;
+    ZELIDRef title;
+    void* field = nullptr;
+    int count = 0;
+  } sDrawing{objects_, object_ids_.kText_Title};
+  const ZELEventProc draw = [](ZELEventInfoRef) {
+    ++sDrawing.count;
+    if (!sDrawing.field) return;
+    EXPECT_OK(sDrawing.objects->SetText(AsObject(sDrawing.field), sDrawing.title, W(u"drawn")));
+  };
+  const ZELPictureStaticRef picture = NewDrawnPicture(&sDrawing, draw);
+  NextRow();
+  ShowWindow();
+
+  const auto* popups = NEWEST(ZELTextEditPopupSuite);
+  const std::function<void*()> new_views[] = {
+      [&]() -> void* { return NewField(u"typed", {.multi_line = true}); },
+      [&]() -> void* {
+        const WRZELRect bounds = NextRow();
+        return Read(popups->Create, pane_, &bounds, W(u"typed"));
+      },
+  };
+  for (const auto& new_view : new_views) {
+    // The picture waits to be drawn when the view is first laid out.
+    EXPECT_OK(pictures_->RefreshControl(picture));
+    sDrawing.field = new_view();
+    const int drawn = sDrawing.count;
+    Settle();
+    EXPECT_GT(sDrawing.count, drawn);
+    EXPECT_EQ(TextOf(sDrawing.field), u"drawn");
   }
 }
 

@@ -224,33 +224,11 @@ UnixMultiLineField::UnixMultiLineField(UnixItem* parent, const NRect& bounds,
   gtk_text_view_set_editable(View(), !read_only_);
   gtk_text_view_set_cursor_visible(View(), !read_only_);
   gtk_text_view_set_wrap_mode(View(), GTK_WRAP_WORD);
-  HoldRepaintWhileScrolling();
   util_EstablishRelationToLastLabel(view_.get());
   Place(NewFrameAround(view_.get(), style), bounds);
   Initialize(text, style);
   ConnectInput(SignalConnection::Order::kBeforeDefault);
 }
-
-// When the view scrolls, also while it lays out its lines, GTK repaints the window on the spot. A
-// client that draws there may change this field, and GTK 2 aborts when the lines that it is laying
-// out change under it. So the window is repainted once the scroll has been dealt with. The view
-// and the scroll bars take these adjustments, so the hold starts before their handlers and ends
-// after them.
-void UnixMultiLineField::HoldRepaintWhileScrolling() {
-  GtkAdjustment* horizontal = GTK_ADJUSTMENT(gtk_adjustment_new(0, 0, 0, 0, 0, 0));
-  GtkAdjustment* vertical = GTK_ADJUSTMENT(gtk_adjustment_new(0, 0, 0, 0, 0, 0));
-  for (GtkAdjustment* adjustment : {horizontal, vertical}) {
-    ConnectSignal(adjustment, "value-changed", &UnixMultiLineField::Do_scroll_begin);
-    ConnectSignalAfter(adjustment, "value-changed", &UnixMultiLineField::Do_scroll_end);
-  }
-  gtk_widget_set_scroll_adjustments(view_.get(), horizontal, vertical);
-}
-
-void UnixMultiLineField::Do_scroll_begin() {
-  if (!scrolling_) scrolling_.emplace(view_.get());
-}
-
-void UnixMultiLineField::Do_scroll_end() { scrolling_.reset(); }
 
 void UnixMultiLineField::Show(const char* utf8) {
   const SignalBlock silence(changed_);

@@ -1,9 +1,7 @@
 #pragma once
 
-#include <optional>
 #include <string>
 
-#include "zel/source/unix/HeldRepaint.h"
 #include "zel/source/unix/UnixTextControl.h"
 #include "zel/source/unix/WidgetShelter.h"
 
@@ -102,15 +100,10 @@ class UnixMultiLineField : public UnixTextField {
   void OnReturn(bool valid) override;
   void Release() override { shelter_.DestroyWidget(view_.get()); }
 
-  void HoldRepaintWhileScrolling();
-  void Do_scroll_begin();
-  void Do_scroll_end();
-
   WidgetShelter shelter_;
   const ObjectRef<GtkWidget> view_;
   const ObjectRef<GtkTextBuffer> buffer_;
   const SignalConnection& changed_;
-  std::optional<HeldRepaint> scrolling_;
 };
 
 }  // namespace ZEL

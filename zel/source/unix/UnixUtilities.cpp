@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "zel/source/unix/GLibHolders.h"
+#include "zel/source/unix/HeldRepaint.h"
 
 namespace ZEL {
 namespace {
@@ -127,12 +128,45 @@ bool IsHandlingEventOfMenuOf(GtkWidget* widget) {
   return false;
 }
 
+namespace {
+
+constexpr char kScrollHoldKey[] = "kiv-scroll-hold";
+
+// When a text view scrolls, also while it lays out its lines, GTK repaints the window on the spot.
+// A client that draws there may change the view, and GTK 2 aborts when the lines that it is laying
+// out change under it. So the window is repainted once the scroll has been dealt with. The view and
+// any scroll bars take these adjustments, so the hold starts before their handlers and ends after
+// them. Each adjustment keeps a hold of its own, so that a scroll of one inside a scroll of the
+// other leaves the outer one held; GTK restarts, rather than nests, a scroll of an adjustment that
+// comes during its own.
+void HoldRepaintWhileScrolling(GtkWidget* view) {
+  const auto begin = +[](GtkAdjustment* adjustment, GtkWidget* view) {
+    if (g_object_get_data(G_OBJECT(adjustment), kScrollHoldKey)) return;
+    const auto release = +[](gpointer held) { delete static_cast<HeldRepaint*>(held); };
+    g_object_set_data_full(G_OBJECT(adjustment), kScrollHoldKey, new HeldRepaint(view), release);
+  };
+  const auto end = +[](GtkAdjustment* adjustment, gpointer) {
+    g_object_set_data(G_OBJECT(adjustment), kScrollHoldKey, nullptr);
+  };
+  GtkAdjustment* horizontal = GTK_ADJUSTMENT(gtk_adjustment_new(0, 0, 0, 0, 0, 0));
+  GtkAdjustment* vertical = GTK_ADJUSTMENT(gtk_adjustment_new(0, 0, 0, 0, 0, 0));
+  for (GtkAdjustment* adjustment : {horizontal, vertical}) {
+    // The scroll bars may outlive the view.
+    g_signal_connect_object(adjustment, "value-changed", G_CALLBACK(begin), view, GConnectFlags{});
+    g_signal_connect_after(adjustment, "value-changed", G_CALLBACK(end), nullptr);
+  }
+  gtk_widget_set_scroll_adjustments(view, horizontal, vertical);
+}
+
+}  // namespace
+
 GtkWidget* NewTextView(GtkTextBuffer* buffer) {
   GtkWidget* view = gtk_text_view_new_with_buffer(buffer);
   const auto show_pointer = [](GtkWidget* widget, gpointer) {
     GTK_TEXT_VIEW(widget)->mouse_cursor_obscured = false;
   };
   g_signal_connect(view, "unrealize", G_CALLBACK(+show_pointer), nullptr);
+  HoldRepaintWhileScrolling(view);
   return view;
 }
 

@@ -44,7 +44,10 @@ void ReleaseGrabsWithin(GtkWidget* widget);
 
 // A GtkTextView that shows `buffer`, or a new buffer of its own when that is null. Typing hides
 // the pointer over a view, and GTK shows it again when a grab comes or goes, also once the view has
-// lost its windows; this view forgets the hidden pointer with its windows.
+// lost its windows; this view forgets the hidden pointer with its windows. It has its adjustments
+// from the start, and a scroll of either holds back the repaint of its window until the scroll
+// has been dealt with: GTK 2 makes a view's missing adjustments while it lays out its lines, and
+// then scrolls and repaints the window on the spot, where a client that draws may change the view.
 GtkWidget* NewTextView(GtkTextBuffer* buffer);
 
 // Whether GTK is handling an event of a menu that GTK gave `widget` (or of one of its submenus),
