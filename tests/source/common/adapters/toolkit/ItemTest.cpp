@@ -324,6 +324,7 @@ TEST_F(ItemTest, TheClientSpellsOutTheFocusOrder) {
   items_->SetNextFocus(c, a);
   items_->SetNextFocus(a, b);
   items_->SetNextFocus(b, a);
+  EXPECT_EQ(items_->SetNextFocus(b, nullptr), kWRErr_None);
   EXPECT_EQ(dialogs_->DoneAdjustingFocusOrder(dialog_), kWRErr_None);
   EXPECT_THAT(FocusEnds(), FieldsAre(5, 4));
   Open(dialog_);
@@ -332,6 +333,9 @@ TEST_F(ItemTest, TheClientSpellsOutTheFocusOrder) {
   items_->MoveFocusItem(b, nullptr);
   EXPECT_THAT(FocusEnds(), FieldsAre(4, 3));
   items_->MoveFocusItem(c, a);
+  EXPECT_THAT(FocusEnds(), FieldsAre(4, 5));
+  // As a client that moves an item behind the last one may find: it is the last one.
+  EXPECT_EQ(items_->MoveFocusItem(c, c), kWRErr_None);
   EXPECT_THAT(FocusEnds(), FieldsAre(4, 5));
   Add(dialog_, 6, kKIVItemType_TextEdit);
   EXPECT_THAT(FocusEnds(), FieldsAre(4, 6));

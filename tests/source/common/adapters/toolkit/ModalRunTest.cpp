@@ -289,6 +289,51 @@ TEST_F(ModalRunTest, AWindowThatIsNotModalIsGoneAtOnce) {
   EXPECT_THAT(log_, ElementsAre("dialog destroyed"));
 }
 
+// A dialog's resource is named by its name and ID, which the handler is given.
+TEST_F(ModalRunTest, EachWayOfMakingADialogPassesOnWhatItIsGiven) {
+  const auto* resources = Suite<KIVCustomResourceSuite>(kKIVCustomResourceSuite, 3);
+  const KIVCustomResourceInfo format = {"Dialogs", 1, 0, nullptr, 0};
+  ASSERT_EQ(resources->AddCustomResource(client_, kKIVResourceType_Dialog, &format, nullptr), 0);
+  client_->entry = [&](const char*, const char*, void* data) {
+    const auto& message = *static_cast<KIVCustomResourceMessage*>(data);
+    log_.push_back(std::string(message.name) + " " + std::to_string(message.id));
+    return kWRErr_None;
+  };
+  int data = 0;
+  const ClientProc init([&](KIVDialogRef dialog) {
+    log_.push_back("style " + std::to_string(dialogs_->GetDialogStyle(dialog)));
+    EXPECT_EQ(dialogs_->GetUserData(dialog), &data);
+    EXPECT_EQ(dialogs_->GetPluginRef(dialog), client_);
+  });
+  // Not modal, so that the modal runs end at once.
+  constexpr KIVDialogStyle kStyle = kKIVDialogStyle_ResizingFloating;
+  const auto* first_version = Suite<KIVZELConversionSuite1>(kKIVZELConversionSuite, 1);
+  const std::pair<const char*, std::function<void()>> kWays[] = {
+      {"CreateZELWindow",
+       [&] {
+         dialogs_->Destroy(
+             conversion_->CreateZELWindow(client_, "Prefs", 12, kStyle, init, &data, 0, nullptr));
+       }},
+      {"ModalZELWindow",
+       [&] { conversion_->ModalZELWindow(client_, "Prefs", 12, kStyle, init, &data, 0, nullptr); }},
+      {"CreateZELWindow_Deprecated",
+       [&] {
+         dialogs_->Destroy(first_version->CreateZELWindow_Deprecated(client_, "Prefs", 12, kStyle,
+                                                                     init, &data, 0));
+       }},
+      {"ModalZELWindow_Deprecated",
+       [&] {
+         first_version->ModalZELWindow_Deprecated(client_, "Prefs", 12, kStyle, init, &data, 0);
+       }},
+  };
+  for (const auto& [way, make] : kWays) {
+    SCOPED_TRACE(way);
+    make();
+    EXPECT_THAT(TakeLog(), ElementsAre("Prefs 12", "style 4"));
+  }
+  client_->entry = nullptr;
+}
+
 // A hidden parent, which the back-end would never choose by itself.
 TEST_F(ModalRunTest, AGivenParentOwnsTheWindowHoweverTheDialogIsMade) {
   GtkWidget* const parent = gtk_window_new(GTK_WINDOW_TOPLEVEL);
