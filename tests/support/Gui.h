@@ -89,6 +89,8 @@ uint32_t PixelAt(ScreenPoint at);
 
 // How many pixels of the widget's area have this colour.
 int CountPixels(GtkWidget* widget, uint32_t color);
+// The widget's area, a string a row, with '#' where the screen has this colour and '.' elsewhere.
+std::vector<std::string> PixelMap(GtkWidget* widget, uint32_t color);
 
 // Writes the whole screen as a PNG file.
 void SaveScreenshot(const std::string& path);

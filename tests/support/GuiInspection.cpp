@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 
 #include "tests/support/Gui.h"
@@ -99,15 +100,23 @@ std::string ShownText(GtkWidget* widget) {
 uint32_t PixelAt(ScreenPoint at) { return ColorAt(Capture(at, 1, 1), 0, 0); }
 
 int CountPixels(GtkWidget* widget, uint32_t color) {
+  int count = 0;
+  for (const std::string& row : PixelMap(widget, color)) count += std::ranges::count(row, '#');
+  return count;
+}
+
+std::vector<std::string> PixelMap(GtkWidget* widget, uint32_t color) {
   const ScreenPoint corner = PointIn(widget, 0, 0);
-  if (!widget) return 0;
+  if (!widget) return {};
   const GtkAllocation area = widget->allocation;
   const Picture picture = Capture(corner, area.width, area.height);
-  int count = 0;
+  std::vector<std::string> rows(area.height, std::string(area.width, '.'));
   for (int y = 0; y < area.height; ++y) {
-    for (int x = 0; x < area.width; ++x) count += ColorAt(picture, x, y) == color;
+    for (int x = 0; x < area.width; ++x) {
+      if (ColorAt(picture, x, y) == color) rows[y][x] = '#';
+    }
   }
-  return count;
+  return rows;
 }
 
 void SaveScreenshot(const std::string& path) {

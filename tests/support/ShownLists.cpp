@@ -53,6 +53,19 @@ ScreenPoint PointOnRow(GtkTreeView* view, const char* path) {
   return {origin.x + kPastExpanders, origin.y + area.y + area.height / 2};
 }
 
+PangoWeight TextWeightOf(GtkTreeView* view, int column) {
+  GList* cells = gtk_cell_layout_get_cells(GTK_CELL_LAYOUT(gtk_tree_view_get_column(view, column)));
+  PangoFontDescription* font = nullptr;
+  for (const GList* cell = cells; cell && !font; cell = cell->next) {
+    if (GTK_IS_CELL_RENDERER_TEXT(cell->data))
+      g_object_get(cell->data, "font-desc", &font, nullptr);
+  }
+  g_list_free(cells);
+  const PangoWeight weight = font ? pango_font_description_get_weight(font) : PANGO_WEIGHT_THIN;
+  if (font) pango_font_description_free(font);
+  return weight;
+}
+
 int RowsHeight(GtkTreeView* view) {
   Settle();
   const int rows = gtk_tree_model_iter_n_children(gtk_tree_view_get_model(view), nullptr);

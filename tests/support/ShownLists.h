@@ -19,6 +19,9 @@ Texts SelectedTexts(GtkTreeView* view);
 // A place on the row with this path ("2", "0:1"), clear of its expander.
 ScreenPoint PointOnRow(GtkTreeView* view, const char* path);
 
+// The weight of the font that the text renderer of the view's column draws in.
+PangoWeight TextWeightOf(GtkTreeView* view, int column = 0);
+
 // The height of the view's top-level rows together, as the view lays them out.
 int RowsHeight(GtkTreeView* view);
 // Whether the view has more to show than it has room for, up or down.

@@ -238,16 +238,21 @@ TEST_F(NumberTest, TheArrowsStepInTheSpinEditsName) {
   EXPECT_OK(items_->Enable(AsItem(field), false));
   EXPECT_GT(CountPixels(UpArrow(), kGrey), 5);
 
-  // The arrow spans the middle third of the button, widened to an even width: 15 gives corners at
-  // 4 and 10, and X fills its lowest row from 5 on.
+  // The arrows span the middle thirds of their buttons, widened to an even size: 15 wide gives
+  // corners at 4 and 10, and X fills the rows from the tip to the row above the base.
   ASSERT_EQ(UpArrow()->allocation.width, 15);
-  int left = UpArrow()->allocation.width;
-  for (int x = 0; x < UpArrow()->allocation.width; ++x) {
-    for (int y = 0; y < UpArrow()->allocation.height; ++y) {
-      if (PixelAt(PointIn(UpArrow(), x, y)) == kGrey) left = std::min(left, x);
-    }
-  }
-  EXPECT_EQ(left, 5);
+  ASSERT_EQ(UpArrow()->allocation.height, 13);
+  using Rows = std::vector<std::string>;
+  const auto arrow = [](size_t top, const Rows& rows) {
+    Rows picture(top, std::string(15, '.'));
+    picture.insert(picture.end(), rows.begin(), rows.end());
+    picture.resize(13, std::string(15, '.'));
+    return picture;
+  };
+  EXPECT_EQ(PixelMap(UpArrow(), kGrey),
+            arrow(5, {".......#.......", "......###......", ".....#####....."}));
+  EXPECT_EQ(PixelMap(DownArrow(), kGrey),
+            arrow(4, {".....#####.....", "......###......", ".......#......."}));
 }
 
 TEST_F(NumberTest, ASpinEditIsLaidOutInItsPaneAndMovesAsOne) {

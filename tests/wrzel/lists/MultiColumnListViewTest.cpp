@@ -163,6 +163,8 @@ TEST_F(MultiColumnListViewTest, WidthsHeadersAndRowHeightReachTheScreen) {
   AddColumn();
   EXPECT_EQ(Read(tables_->GetMaxColumnWidth, table_, clamped), 20U);
   EXPECT_OK(tables_->HideColumnHeaders(table_));
+  EXPECT_EQ(Read(tables_->SetRowSelectionMode, table_, kZELRowSelection_Multiple),
+            kZELRowSelection_Single);
   AddRow({u"wider than its column"});
   EXPECT_EQ(Read(tables_->GetColumnWidth, table_, clamped), 20U);
   EXPECT_EQ(Read(tables_->GetMaxColumnWidth, table_, clamped), kZELColumnWidth_NoLimit);
@@ -170,6 +172,7 @@ TEST_F(MultiColumnListViewTest, WidthsHeadersAndRowHeightReachTheScreen) {
 
   GtkTreeView* view = FindTreeView(ShowWindow());
   EXPECT_FALSE(gtk_tree_view_get_headers_visible(view)) << "hidden before the view was built";
+  EXPECT_EQ(gtk_tree_selection_get_mode(gtk_tree_view_get_selection(view)), GTK_SELECTION_MULTIPLE);
   EXPECT_OK(tables_->ShowColumnHeaders(table_));
   EXPECT_TRUE(gtk_tree_view_get_headers_visible(view));
   EXPECT_EQ(gtk_tree_view_get_column(view, 2), nullptr);
@@ -189,6 +192,21 @@ TEST_F(MultiColumnListViewTest, WidthsHeadersAndRowHeightReachTheScreen) {
   Settle();
   EXPECT_NEAR(Read(tables_->GetRowHeight, table_), 40, 2);
   EXPECT_FALSE(gtk_tree_view_get_headers_visible(view));
+}
+
+TEST_F(MultiColumnListViewTest, TheFontReachesTheTitlesAndTheRowsAndHidingTheTable) {
+  GtkTreeView* view = FillAndShow();
+  const auto weights = [&] {
+    GtkWidget* title = gtk_tree_view_column_get_widget(gtk_tree_view_get_column(view, 0));
+    return std::pair{TextWeightOf(view),
+                     pango_font_description_get_weight(gtk_widget_get_style(title)->font_desc)};
+  };
+  EXPECT_EQ(weights(), std::pair(PANGO_WEIGHT_BOLD, PANGO_WEIGHT_BOLD));
+  EXPECT_OK(objects_->SetFont(AsObject(table_), 0));
+  EXPECT_EQ(weights(), std::pair(PANGO_WEIGHT_NORMAL, PANGO_WEIGHT_NORMAL));
+
+  EXPECT_OK(Hide(table_));
+  EXPECT_FALSE(gtk_widget_get_visible(gtk_widget_get_parent(GTK_WIDGET(view))));
 }
 
 TEST_F(MultiColumnListViewTest, EachJustificationAlignsTheColumnsText) {
@@ -276,6 +294,19 @@ TEST_F(MultiColumnListViewTest, ASortProcedureOrdersTheRowsByTheirIDs) {
 
   sCompare = [](auto...) -> int32_t { throw 1; };
   EXPECT_OK(tables_->SetCurrentSortColumn(table_, 1025, true));
+}
+
+TEST_F(MultiColumnListViewTest, ASortProcedureSetBeforeTheRowsIsUsed) {
+  AddColumn();
+  sCompare = [](Table, uint32_t, uint32_t a, uint32_t b) { return int32_t(b) - int32_t(a); };
+  EXPECT_OK(tables_->SetSortHandler(table_, 1025, Compare));
+  AddRow({u"a"});
+  AddRow({u"b"});
+  AddRow({u"c"});
+  GtkTreeView* view = FindTreeView(ShowWindow());
+  EXPECT_OK(tables_->SetCurrentSortColumn(table_, 1025, false));
+  EXPECT_OK(tables_->SetCurrentSortColumn(table_, 1025, true));
+  EXPECT_EQ(StoreTexts(view), (Texts{"c", "b", "a"}));
 }
 
 TEST_F(MultiColumnListViewTest, CellsShowPixbufsFromTheImageList) {

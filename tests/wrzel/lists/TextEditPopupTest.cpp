@@ -130,6 +130,16 @@ TEST_F(TextEditPopupTest, ANumericFieldCommitsOnlyNumbersInRange) {
   EXPECT_EQ(Read(popups_->GetFloatValue, popup_), 12.5F);
 }
 
+TEST_F(TextEditPopupTest, TheFontReachesTheTextAndTheList) {
+  EXPECT_OK(objects_->SetFont(AsObject(popup_), 1));
+  GtkWidget* text = FindWidget(shown_, GTK_TYPE_TEXT_VIEW);
+  EXPECT_EQ(pango_font_description_get_weight(gtk_widget_get_style(text)->font_desc),
+            PANGO_WEIGHT_BOLD);
+  ClickComboArrow(shown_);
+  EXPECT_EQ(TextWeightOf(FindTreeView(OpenPopup())), PANGO_WEIGHT_BOLD);
+  PressKey(GDK_Escape);
+}
+
 TEST_F(TextEditPopupTest, AHandlerMayDestroyItWhateverTheUserIsDoing) {
   const struct {
     const char* name;

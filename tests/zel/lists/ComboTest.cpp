@@ -4,6 +4,7 @@
 #include "tests/support/ToolkitTest.h"
 #include "wrzel/source/APIRefUtil.h"
 #include "zel/source/common/PopupList.h"
+#include "zel/source/common/PushButton.h"
 #include "zel/source/common/TextEditPopup.h"
 #include "zel/source/common/Window.h"
 
@@ -61,6 +62,8 @@ TEST_F(ComboTest, ATextEditPopupsEntriesAreFoundByIndexAndByText) {
   EXPECT_EQ(ComboText(shown_), "B");
   popup.SelectListItem(entries_[1], false);
   EXPECT_EQ(ComboText(shown_), "C");
+  popup.SelectListItem(entries_[0], false);
+  EXPECT_EQ(ComboText(shown_), "C");
   popup.SelectListItem(entries_[2], false);
   EXPECT_EQ(ComboText(shown_), "B");
   popup.SetListItemText(entries_[1], L"quiet");
@@ -87,8 +90,13 @@ TEST_F(ComboTest, EscapeRevertsAndTabStaysInAWindowWithNothingElse) {
   PressKey(GDK_Tab);
   Type("x");
   ASSERT_EQ(ComboText(shown_), "keptx");
+  // The key goes on to the window, which presses its cancel item.
+  const ZELPushButtonRef cancel = NewButton(pane_, u"Cancel");
+  APIRefToPointer(window_)->SetCancelItem(APIRefToPointer(cancel));
+  Watch(cancel, {ZEL::kEvent_Commit});
   PressKey(GDK_Escape);
   EXPECT_EQ(ComboText(shown_), "kept");
+  EXPECT_TRUE(WaitUntil([&] { return !TakeSeen().empty(); }));
 }
 
 // Another modifier held with Shift, as in Control+Shift+Tab, makes it a Tab forward.

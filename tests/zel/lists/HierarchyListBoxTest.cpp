@@ -110,6 +110,8 @@ TEST_F(HierarchyListBoxTest, SeveralRowsStaySelectedTogether) {
 
   Click(PointOnRow(view_, "1:0"), GDK_SHIFT_MASK);
   EXPECT_EQ(SelectedTexts(view_), (Texts{"a", "b", "b1"}));
+  // Of the rows selected together, the one added last is named.
+  EXPECT_EQ(Take(), (RowEvents{{kMoved, b1_}, {kSelected, b1_}}));
   box_->EnableListItem(c_, false);
   PressKey(GDK_a, GDK_CONTROL_MASK);
   EXPECT_EQ(box_->GetSelectedListItems(), (std::vector{a_, b_, b1_, b2_, d_}));
@@ -180,6 +182,8 @@ TEST_F(HierarchyListBoxTest, ArrowsOpenAndCloseBranchesAndReturnGoesToTheDefault
   EXPECT_FALSE(box_->IsHierarchyExpanded(b2_));
   EXPECT_TRUE(box_->IsListItemSelected(b2_));
   PressKey(GDK_Left);
+  EXPECT_FALSE(box_->IsHierarchyExpanded(b_));
+  EXPECT_EQ(SelectedTexts(view_), Texts{"b"});
   PressKey(GDK_Left);
   EXPECT_FALSE(box_->IsHierarchyExpanded(b_));
   EXPECT_EQ(SelectedTexts(view_), Texts{"b"});
@@ -188,6 +192,8 @@ TEST_F(HierarchyListBoxTest, ArrowsOpenAndCloseBranchesAndReturnGoesToTheDefault
   PressKey(GDK_Return);
   EXPECT_TRUE(WaitUntil([&] { return !TakeSeen().empty(); }));
   EXPECT_EQ(Take(), RowEvents{});
+  PressKey(GDK_KP_Right);
+  EXPECT_TRUE(box_->IsHierarchyExpanded(b2_));
 }
 
 TEST_F(HierarchyListBoxTest, StaysAtItsTopUntilItIsScrolled) {
@@ -260,7 +266,27 @@ TEST_F(HierarchyListBoxTest, EntriesShowImagesAndTheSuiteChecksItsNumbers) {
   EXPECT_OK(lists->SetImage(list, entry, 6));
   EXPECT_EQ(Read(lists->GetImage, list, entry), 5U);
   EXPECT_EQ(CountPixels(GTK_WIDGET(view_), 0xFF0000), 64);
+  // The picture stands before the text.
+  const std::vector<std::string> reds = PixelMap(GTK_WIDGET(view_), 0xFF0000);
+  const std::vector<std::string> blacks = PixelMap(GTK_WIDGET(view_), 0x000000);
+  int rows_with_both = 0;
+  for (size_t y = 0; y < reds.size(); ++y) {
+    if (reds[y].find('#') == std::string::npos || blacks[y].find('#') == std::string::npos)
+      continue;
+    ++rows_with_both;
+    EXPECT_LT(reds[y].find('#'), blacks[y].find('#')) << y;
+  }
+  EXPECT_GT(rows_with_both, 0);
   EXPECT_EQ(lists->SetImage(list, 1, 5), kZELErr_Failed);
+}
+
+TEST_F(HierarchyListBoxTest, RowsShowTheListsFontAndHideWithIt) {
+  MakeSingle();
+  box_->SetFont(1);
+  EXPECT_EQ(TextWeightOf(view_), PANGO_WEIGHT_BOLD);
+
+  box_->SetVisibility(false);
+  EXPECT_FALSE(gtk_widget_get_visible(FindWidget(nullptr, GTK_TYPE_FRAME)));
 }
 
 TEST_F(HierarchyListBoxTest, AHandlerMayDeleteTheRowOrDestroyTheList) {
