@@ -119,6 +119,44 @@ TEST_F(UnixUtilities, LastLabelLabelsOnlyTheNextControlWhileItLives) {
   EXPECT_TRUE(is_labelled(entry.get()));
 }
 
+// A text view has its adjustments from the start, and its window is repainted only once a scroll of
+// either has been dealt with, also when the other one scrolls in the middle of it.
+TEST_F(UnixUtilities, ATextViewScrollsWithItsWindowHeld) {
+  struct Scroll {
+    GtkWidget* window;
+    GtkWidget* button = gtk_button_new_with_label("Painted");
+    GtkTextView* view = GTK_TEXT_VIEW(NewTextView(nullptr));
+    int paints = 0;
+    int paints_while_scrolling = -1;
+  } scroll{NewHostWindow()};
+  ASSERT_TRUE(scroll.view->hadjustment && scroll.view->vadjustment);
+  GtkWidget* box = gtk_vbox_new(false, 0);
+  gtk_box_pack_start(GTK_BOX(box), scroll.button, false, false, 0);
+  gtk_box_pack_start(GTK_BOX(box), GTK_WIDGET(scroll.view), true, true, 0);
+  gtk_container_add(GTK_CONTAINER(scroll.window), box);
+  gtk_widget_show_all(scroll.window);
+  Settle();
+  const auto count = +[](GtkWidget*, GdkEvent*, Scroll* scroll) -> gboolean {
+    ++scroll->paints;
+    return false;
+  };
+  g_signal_connect(scroll.button, "expose-event", G_CALLBACK(count), &scroll);
+  const auto scroll_across = +[](GtkAdjustment*, Scroll* scroll) {
+    gtk_adjustment_set_value(scroll->view->hadjustment, 1);
+    gtk_widget_queue_draw(scroll->button);
+    gdk_window_process_updates(gtk_widget_get_window(scroll->window), true);
+    scroll->paints_while_scrolling = scroll->paints;
+  };
+  g_signal_connect(scroll.view->vadjustment, "value-changed", G_CALLBACK(scroll_across), &scroll);
+
+  gtk_adjustment_value_changed(scroll.view->vadjustment);
+  EXPECT_EQ(scroll.paints_while_scrolling, 0);
+  EXPECT_TRUE(WaitUntil([&] { return scroll.paints > 0; }));
+  for (gpointer instance : {gpointer(scroll.button), gpointer(scroll.view->vadjustment)}) {
+    g_signal_handlers_disconnect_by_data(instance, &scroll);
+  }
+}
+
 TEST_F(UnixUtilities, DrawerBoundsFollowTheOrigin) {
   Drawer drawer(pane_->GetWindowRef(), {1, 2, 3, 4});
   NRect rect{};
