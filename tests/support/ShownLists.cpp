@@ -53,6 +53,19 @@ ScreenPoint PointOnRow(GtkTreeView* view, const char* path) {
   return {origin.x + kPastExpanders, origin.y + area.y + area.height / 2};
 }
 
+std::optional<bool> PictureLeadsText(GtkTreeView* view, uint32_t color, int x) {
+  const std::vector<std::string> pictures = PixelMap(GTK_WIDGET(view), color);
+  const std::vector<std::string> texts = PixelMap(GTK_WIDGET(view), 0x000000);
+  std::optional<bool> leads;
+  for (size_t y = 0; y < pictures.size(); ++y) {
+    const size_t picture = pictures[y].find('#', x);
+    const size_t text = texts[y].find('#', x);
+    if (picture == std::string::npos || text == std::string::npos) continue;
+    leads = leads.value_or(true) && picture < text;
+  }
+  return leads;
+}
+
 PangoWeight TextWeightOf(GtkTreeView* view, int column) {
   GList* cells = gtk_cell_layout_get_cells(GTK_CELL_LAYOUT(gtk_tree_view_get_column(view, column)));
   PangoFontDescription* font = nullptr;

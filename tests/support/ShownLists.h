@@ -2,6 +2,7 @@
 
 // Reading and pointing at what a GtkTreeView shows, and at the open list of a combo.
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,10 @@ Texts SelectedTexts(GtkTreeView* view);
 
 // A place on the row with this path ("2", "0:1"), clear of its expander.
 ScreenPoint PointOnRow(GtkTreeView* view, const char* path);
+
+// Whether, in the rows of the view that show both, a picture of this colour starts left of the
+// black text that starts from x on; nothing when no row shows both.
+std::optional<bool> PictureLeadsText(GtkTreeView* view, uint32_t color, int x = 0);
 
 // The weight of the font that the text renderer of the view's column draws in.
 PangoWeight TextWeightOf(GtkTreeView* view, int column = 0);

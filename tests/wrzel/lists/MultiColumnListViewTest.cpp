@@ -160,8 +160,11 @@ TEST_F(MultiColumnListViewTest, WidthsHeadersAndRowHeightReachTheScreen) {
   const uint32_t clamped =
       Read(tables_->AddColumn, table_, 0, W(u"A"), 0, 10, 5, 20, kZELColumnKind_Text);
   const uint32_t hidden = AddColumn(0);
+  const uint32_t narrowed = Read(tables_->AddColumn, table_, 0, W(u"W"), 0, 300, 100, 10, 0);
   AddColumn();
+  AddColumn(kZELColumnKind_Image, u"");
   EXPECT_EQ(Read(tables_->GetMaxColumnWidth, table_, clamped), 20U);
+  EXPECT_EQ(Read(tables_->GetColumnWidth, table_, narrowed), 100U);
   EXPECT_OK(tables_->HideColumnHeaders(table_));
   EXPECT_EQ(Read(tables_->SetRowSelectionMode, table_, kZELRowSelection_Multiple),
             kZELRowSelection_Single);
@@ -175,7 +178,14 @@ TEST_F(MultiColumnListViewTest, WidthsHeadersAndRowHeightReachTheScreen) {
   EXPECT_EQ(gtk_tree_selection_get_mode(gtk_tree_view_get_selection(view)), GTK_SELECTION_MULTIPLE);
   EXPECT_OK(tables_->ShowColumnHeaders(table_));
   EXPECT_TRUE(gtk_tree_view_get_headers_visible(view));
-  EXPECT_EQ(gtk_tree_view_get_column(view, 2), nullptr);
+  for (int i = 0; i < 3; ++i) {
+    ASSERT_NE(gtk_tree_view_get_column(view, i), nullptr) << i;
+    EXPECT_TRUE(gtk_tree_view_column_get_resizable(gtk_tree_view_get_column(view, i))) << i;
+  }
+  EXPECT_EQ(gtk_tree_view_get_column(view, 3), nullptr);
+  EXPECT_EQ(gtk_scrolled_window_get_shadow_type(
+                GTK_SCROLLED_WINDOW(gtk_widget_get_parent(GTK_WIDGET(view)))),
+            GTK_SHADOW_IN);
   EXPECT_EQ(Read(tables_->GetColumnWidth, table_, hidden), 80U);
   const auto width_after = [&](auto set, uint32_t width) {
     EXPECT_OK(set(table_, clamped, width));
@@ -249,6 +259,8 @@ TEST_F(MultiColumnListViewTest, TheUsersSelectionIsReportedAndWalkedInOrderOfAdd
   Click(ScreenPoint{CenterOf(GTK_WIDGET(view)).x, PointOnRow(view, "1").y});
   EXPECT_EQ(TakeSeen(), Events{kZELEvent_CursorMoved});
   EXPECT_EQ(rows.back(), 1026U);
+  Click(PointOnRow(view, "1"), GDK_CONTROL_MASK);
+  EXPECT_EQ(Selection(), IDs{});
   DoubleClick(PointOnRow(view, "0"));
   EXPECT_EQ(TakeSeen().back(), kZELEvent_RowActivated);
   EXPECT_EQ(rows.back(), 1027U);
@@ -267,6 +279,17 @@ TEST_F(MultiColumnListViewTest, TheUsersSelectionIsReportedAndWalkedInOrderOfAdd
   EXPECT_EQ(Selection(), IDs{1027});
   EXPECT_OK(tables_->ClearRowSelection(table_, 1027));
   EXPECT_FALSE(Read(tables_->IsRowSelected, table_, 1027));
+}
+
+TEST_F(MultiColumnListViewTest, AfterAllRowsHaveGoneAClickSelectsAnew) {
+  GtkTreeView* view = FillAndShow();
+  Click(PointOnRow(view, "0"));
+  EXPECT_OK(tables_->DeleteAllRows(table_));
+  AddRow({u"new"});
+  Watch(table_, {kZELEvent_SelectionChanged, kZELEvent_CursorMoved});
+  Click(PointOnRow(view, "0"));
+  EXPECT_EQ(TakeSeen().back(), kZELEvent_SelectionChanged);
+  EXPECT_EQ(Selection(), IDs{1025});
 }
 
 TEST_F(MultiColumnListViewTest, ASortProcedureOrdersTheRowsByTheirIDs) {
@@ -327,6 +350,14 @@ TEST_F(MultiColumnListViewTest, CellsShowPixbufsFromTheImageList) {
   EXPECT_EQ(Read(tables_->GetCellImage, table_, 1025, 1026), 7U);
   EXPECT_EQ(Read(tables_->GetCellImage, table_, 1026, 1025), 0U);
   EXPECT_EQ(CountPixels(FindWindow("Test"), kRed), kIconSide * kIconSide);
+
+  // In a column of texts alone the picture follows the text.
+  GtkTreeView* view = FindTreeView(nullptr);
+  GtkTreePath* first = gtk_tree_path_new_first();
+  GdkRectangle cell{};
+  gtk_tree_view_get_cell_area(view, first, gtk_tree_view_get_column(view, 1), &cell);
+  gtk_tree_path_free(first);
+  EXPECT_EQ(PictureLeadsText(view, kRed, cell.x), false);
 }
 
 TEST_F(MultiColumnListViewTest, ADrawProcedureIsAskedOnlyForTheRowsInSight) {
@@ -348,6 +379,7 @@ TEST_F(MultiColumnListViewTest, ADrawProcedureIsAskedOnlyForTheRowsInSight) {
   EXPECT_OK(tables_->MakeRowVisible(table_, 1075));
   EXPECT_GE(CountPixels(window, kRed), 3 * kIconSide * kIconSide);
   EXPECT_TRUE(rows.contains(1075));
+  EXPECT_TRUE(rows.contains(1074)) << "the row is centred";
   EXPECT_LE(rows.size(), 5U);
   EXPECT_FALSE(TakeSeen().empty());
   painter_ = [](auto...) {};

@@ -99,6 +99,20 @@ TEST_F(ComboTest, EscapeRevertsAndTabStaysInAWindowWithNothingElse) {
   EXPECT_TRUE(WaitUntil([&] { return !TakeSeen().empty(); }));
 }
 
+TEST_F(ComboTest, ReturnInATextEditPopupCommitsAndThenPressesTheDefaultItem) {
+  auto& popup = Make<ZEL::TextEditPopup>();
+  const ZELPushButtonRef button = NewButton(pane_, u"OK");
+  APIRefToPointer(window_)->SetDefaultItem(APIRefToPointer(button));
+  int commits = 0;
+  popup.SetEventHandler(ZEL::kEvent_Commit, [&](ZEL::EventInfo&) { ++commits; });
+  Watch(button, {ZEL::kEvent_Commit});
+  APIRefToPointer(window_)->SetCurrentFocus(&popup);
+  Type("x");
+  PressKey(GDK_Return);
+  EXPECT_TRUE(WaitUntil([&] { return !TakeSeen().empty(); }));
+  EXPECT_EQ(commits, 1);
+}
+
 // Another modifier held with Shift, as in Control+Shift+Tab, makes it a Tab forward.
 TEST_F(ComboTest, TabGoesBackOnlyWithShiftAlone) {
   new ZEL::PopupList(APIRefToPointer(pane_), NextRow(), L"");

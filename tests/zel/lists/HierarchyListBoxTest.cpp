@@ -266,17 +266,7 @@ TEST_F(HierarchyListBoxTest, EntriesShowImagesAndTheSuiteChecksItsNumbers) {
   EXPECT_OK(lists->SetImage(list, entry, 6));
   EXPECT_EQ(Read(lists->GetImage, list, entry), 5U);
   EXPECT_EQ(CountPixels(GTK_WIDGET(view_), 0xFF0000), 64);
-  // The picture stands before the text.
-  const std::vector<std::string> reds = PixelMap(GTK_WIDGET(view_), 0xFF0000);
-  const std::vector<std::string> blacks = PixelMap(GTK_WIDGET(view_), 0x000000);
-  int rows_with_both = 0;
-  for (size_t y = 0; y < reds.size(); ++y) {
-    if (reds[y].find('#') == std::string::npos || blacks[y].find('#') == std::string::npos)
-      continue;
-    ++rows_with_both;
-    EXPECT_LT(reds[y].find('#'), blacks[y].find('#')) << y;
-  }
-  EXPECT_GT(rows_with_both, 0);
+  EXPECT_EQ(PictureLeadsText(view_, 0xFF0000), true);
   EXPECT_EQ(lists->SetImage(list, 1, 5), kZELErr_Failed);
 }
 
