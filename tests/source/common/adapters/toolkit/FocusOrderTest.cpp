@@ -81,10 +81,17 @@ class FocusOrderTest : public DialogTest {
   // The item that has the keyboard focus in the dialog.
   std::string Focused(KIVDialogRef dialog) const {
     GtkWidget* focus = gtk_window_get_focus(GTK_WINDOW(WidgetOf(dialog)));
+    GtkWidget* holder = nullptr;
+    std::string found = "nothing";
     for (const auto& [widget, name] : names_) {
-      if (focus && (focus == widget || gtk_widget_is_ancestor(focus, widget))) return name;
+      if (!focus || (focus != widget && !gtk_widget_is_ancestor(focus, widget))) continue;
+      // The innermost holder: a field on a tab group's page is inside the tab group too.
+      if (!holder || gtk_widget_is_ancestor(widget, holder)) {
+        holder = widget;
+        found = name;
+      }
     }
-    return "nothing";
+    return found;
   }
 
   // Where each press of the key leads.
@@ -101,6 +108,23 @@ class FocusOrderTest : public DialogTest {
     GtkWidget* widget = WidgetOf(item);
     GtkWidget* entry = FindWidget(widget, GTK_TYPE_ENTRY);
     names_[entry ? entry : widget] = name;
+  }
+
+  // A page of the tab group, with a field on it that Tab names by `name`.
+  KIVItemRef AddPageField(KIVItemRef group, const char* name, int32_t id) {
+    ZELTabRef tab = nullptr;
+    Suite<ZELTabSuite>(kZELTabSuite, kZELTabSuiteVersion)
+        ->Create(reinterpret_cast<ZELTabGroupRef>(conversion_->GetZELItemRef(group)), &tab);
+    const KIVItemRef page =
+        conversion_->CreateAdapterForUnadaptedItem(reinterpret_cast<ZELItemRef>(tab), 0, nullptr);
+    items_->SetText(page, name);
+    items_->Show(page, true);
+    KIVRect bounds{};
+    items_->GetBoundsRect(page, &bounds);
+    const KIVRect place = {bounds.left + 20, bounds.top + 20, bounds.left + 220, bounds.top + 44};
+    const KIVItemRef field = AddIn(page, id, kKIVItemType_TextEdit, place);
+    Name(field, name);
+    return field;
   }
 
   static int32_t Top(int row) { return 20 + row * kRowPitch; }
@@ -238,17 +262,37 @@ TEST_F(FocusOrderTest, TabFollowsTheOrderThatTheClientSet) {
   }
 }
 
-// Tab goes on from the item that the user clicked into, not from where the last Tab left the focus.
+// Tab goes on from the item that the user clicked into, not from where the last Tab left the focus;
+// from a field outside the order it goes to the first of the order.
 TEST_F(FocusOrderTest, TabGoesOnFromTheFieldThatWasClicked) {
+  for (const char* clicked : {"B", "D"}) {
+    SCOPED_TRACE(clicked);
+    const KIVDialogRef dialog = NewDialog();
+    const Fields f = AddFields(dialog);
+    const KIVItemRef d = AddField(dialog, "D", 4);
+    SetOrder(dialog, {f.c, f.a, f.b});
+    Open(dialog);
+    ASSERT_EQ(Focused(dialog), "C");
+    Click(WidgetOf(*clicked == 'B' ? f.b : d));
+    ASSERT_EQ(Focused(dialog), clicked);
+    EXPECT_EQ(Press(dialog, 2), (Stops{"C", "A"}));
+    dialogs_->Destroy(dialog);
+  }
+}
+
+// A tab group in the order takes the focus itself, and Tab goes on from a field on its page to the
+// next of the order, not from the tab group around the field.
+TEST_F(FocusOrderTest, TabGoesOnFromAFieldInsideATabGroupOfTheOrder) {
   const KIVDialogRef dialog = NewDialog();
-  const Fields f = AddFields(dialog);
-  SetOrder(dialog, {f.c, f.a, f.b});
+  const KIVItemRef a = AddField(dialog, "A", 0);
+  const KIVItemRef group = Add(dialog, 5, kKIVItemType_TabGroup, {10, 60, 390, 200});
+  Name(group, "tab group");
+  const KIVItemRef field = AddPageField(group, "page", 6);
+  const KIVItemRef c = AddField(dialog, "C", 5);
+  SetOrder(dialog, {a, group, field, c});
   Open(dialog);
-  ASSERT_EQ(Focused(dialog), "C");
-  Click(WidgetOf(f.b));
-  ASSERT_EQ(Focused(dialog), "B");
-  EXPECT_EQ(Press(dialog, 2), (Stops{"C", "A"}));
-  dialogs_->Destroy(dialog);
+  EXPECT_EQ(Press(dialog, 4), (Stops{"tab group", "page", "C", "A"}));
+  EXPECT_EQ(Press(dialog, 3, GDK_SHIFT_MASK), (Stops{"C", "page", "tab group"}));
 }
 
 // A popup moves the focus on Tab itself, and a check box on the arrow keys as Tab would.
@@ -280,21 +324,8 @@ TEST_F(FocusOrderTest, TabPassesOverTheFieldsOfHiddenPages) {
   const KIVDialogRef dialog = NewDialog();
   const KIVItemRef a = AddField(dialog, "A", 0);
   const KIVItemRef group = Add(dialog, 5, kKIVItemType_TabGroup, {10, 60, 390, 200});
-  std::vector<KIVItemRef> fields;
-  for (const char* name : {"first page", "second page"}) {
-    ZELTabRef tab = nullptr;
-    Suite<ZELTabSuite>(kZELTabSuite, kZELTabSuiteVersion)
-        ->Create(reinterpret_cast<ZELTabGroupRef>(conversion_->GetZELItemRef(group)), &tab);
-    const KIVItemRef page =
-        conversion_->CreateAdapterForUnadaptedItem(reinterpret_cast<ZELItemRef>(tab), 0, nullptr);
-    items_->SetText(page, name);
-    items_->Show(page, true);
-    KIVRect bounds{};
-    items_->GetBoundsRect(page, &bounds);
-    const KIVRect place = {bounds.left + 20, bounds.top + 20, bounds.left + 220, bounds.top + 44};
-    fields.push_back(AddIn(page, 6 + fields.size(), kKIVItemType_TextEdit, place));
-    Name(fields.back(), name);
-  }
+  const std::vector<KIVItemRef> fields = {AddPageField(group, "first page", 6),
+                                          AddPageField(group, "second page", 7)};
   const KIVItemRef c = AddField(dialog, "C", 5);
   SetOrder(dialog, {c, fields[1], fields[0], a});
   Open(dialog);
