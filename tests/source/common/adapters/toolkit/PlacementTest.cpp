@@ -93,6 +93,7 @@ TEST_F(PlacementTest, ADialogThatKIVPlacesLiesOnTheScreenWhereItsPointsSayItIs) 
       {"larger than the screen", true, {Sizing(1400, 1100)}, {0, 0, 1400, 1100}},
       {"centred on the screen", false, {Sizing(260, 120)}, {510, 452, 770, 572}},
       {"sized twice", false, {Sizing(260, 120), Sizing(800, 600)}, {240, 212, 1040, 812}},
+      {"larger than the screen, centred on it", false, {Sizing(1400, 1100)}, {0, 0, 1400, 1100}},
       {"placed by the client", true, {Placing({900, 700, 1160, 800})}, {900, 700, 1160, 800}},
       {"placed across the left edge", true, {Placing({-50, 100, 210, 200})}, {510, 462, 770, 562}},
       {"placed, no host window", false, {Placing({100, 90, 360, 190})}, {510, 462, 770, 562}},
