@@ -42,9 +42,10 @@ TEST_F(UnixUtilities, FontReferences) {
     return GMemory<char>(pango_font_description_to_string(description)).get();
   };
   const ID& bold = FontRegistry::kStyle_BoldFont;
+  // The default font is the first entry whichever font is asked for first.
+  EXPECT_EQ(find({bold}), 1);
   EXPECT_EQ(find({}), 0);
   EXPECT_EQ(find({FontRegistry::kScript_Greek}), 0);
-  EXPECT_EQ(find({bold}), 1);
   EXPECT_EQ(find({bold, FontRegistry::kStyle_ItalicFont}), 2);
   EXPECT_EQ(find({FontRegistry::kStyle_SmallFont, bold, FontRegistry::kStyle_LargeFont}), 1);
   EXPECT_EQ(find({FontRegistry::kStyle_SmallFont}), 3);
@@ -52,12 +53,16 @@ TEST_F(UnixUtilities, FontReferences) {
 
   for (FontRef plain : {0, 3, 64}) EXPECT_EQ(describe(plain), "sans 10");
   for (FontRef both : {2, -1}) EXPECT_EQ(describe(both), "sans Bold Italic 10");
+  // A reference beyond the table is read by its bits.
+  constexpr FontRef kBeyondTheTable = 1024;
+  EXPECT_EQ(describe(kBeyondTheTable | 1), "sans Bold 10");
+  EXPECT_EQ(describe(kBeyondTheTable | 16), "sans Italic 10");
 
   const Font host_font(pango_font_description_from_string("serif 14"));
   GtkWidget* application = NewHostWindow();
   UnixEnvironment::SetAppWindow(GTK_WINDOW(application));
   g_object_set_data(G_OBJECT(application), "kivJSPangoFontDesc", host_font.get());
-  EXPECT_EQ(describe(64), "serif 14");
+  for (FontRef host : {64, -1}) EXPECT_EQ(describe(host), "serif 14");
 }
 
 TEST_F(UnixUtilities, TextsAreShortenedToFit) {
