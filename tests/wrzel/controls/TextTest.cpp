@@ -225,6 +225,24 @@ TEST_F(TextTest, SelectionAndLengthDependOnTheShape) {
   }
 }
 
+// The caret of a selection that the client made is at its end in a field of one line, at its start
+// in a multi-line one, and Shift+Right moves that end.
+TEST_F(TextTest, ShiftRightMovesTheCaretsEndOfASelectionThatTheClientMade) {
+  const auto* old_texts = Suite<ZELTextControlSuite2>(kZELTextControlSuite, 2);
+  const struct {
+    FieldStyle style;
+    std::pair<int32_t, int32_t> selection;
+  } shapes[] = {{kPlain, {1, 4}}, {{.multi_line = true}, {2, 3}}};
+  for (const auto& [style, selection] : shapes) {
+    const ZELTextControlRef field = NewField(u"abcdef", style);
+    ShowWindow();
+    EXPECT_OK(items_->SetFocus(AsItem(field), true));
+    EXPECT_OK(old_texts->SetSelectionRange(field, 1, 3));
+    PressKey(GDK_Right, GDK_SHIFT_MASK);
+    EXPECT_EQ(SelectionOf(field), selection);
+  }
+}
+
 TEST_F(TextTest, AMnemonicFocusesTheFieldAfterItsLabel) {
   NewField(u"");
   NewField(u"&Name", kStatic);
