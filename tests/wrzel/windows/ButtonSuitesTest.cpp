@@ -254,6 +254,16 @@ TEST_F(RadioGroup, SelectionByProgramAndByClick) {
   EXPECT_EQ(Selected(), 1u);
 }
 
+// A member that the program selects or deselects shows it at once.
+TEST_F(RadioGroup, SelectionByProgramIsDrawn) {
+  const auto dark = [] { return CountPixels(FindButton(nullptr, "1"), 0x000000); };
+  const int unselected = dark();
+  EXPECT_OK(radios_->SetSelected(members_[0], 1));
+  EXPECT_GT(dark(), unselected);
+  EXPECT_OK(groups_->SetSelected(group_, 2));
+  EXPECT_EQ(dark(), unselected);
+}
+
 TEST_F(RadioGroup, ButtonsThatLeaveAreUnlinkedAndKeepTheirState) {
   ZELRadioButtonGroupRef other = Read(groups_->Create);
   EXPECT_OK(groups_->AddToGroup(other, members_[1]));

@@ -333,6 +333,23 @@ TEST_F(FocusOrderTest, TabPassesOverTheFieldsOfHiddenPages) {
   EXPECT_EQ(Press(dialog, 3, GDK_SHIFT_MASK), (Stops{"A", "first page", "C"}));
 }
 
+// A picture takes no focus: a logo above the fields leaves it to the first field, also where the
+// client's order starts with it.
+TEST_F(FocusOrderTest, APictureTakesNoFocus) {
+  for (const bool clients_order : {false, true}) {
+    SCOPED_TRACE(clients_order ? "the client's order" : "automatic");
+    const KIVDialogRef dialog = NewDialog();
+    const KIVItemRef logo = Add(dialog, 30, kKIVItemType_PictureStatic, {10, 0, 90, 16});
+    const KIVItemRef a = AddField(dialog, "A", 0);
+    const KIVItemRef b = AddField(dialog, "B", 1);
+    if (clients_order) SetOrder(dialog, {logo, a, b});
+    Open(dialog);
+    EXPECT_EQ(Focused(dialog), "A");
+    EXPECT_EQ(Press(dialog, 2), (Stops{"B", "A"}));
+    dialogs_->Destroy(dialog);
+  }
+}
+
 // A spin edit refuses a text that is no number, and keeps the focus until it has its value again.
 TEST_F(FocusOrderTest, AFieldThatRefusesItsTextKeepsTheFocus) {
   const KIVDialogRef dialog = NewDialog();
