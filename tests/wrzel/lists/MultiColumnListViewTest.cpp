@@ -279,6 +279,10 @@ TEST_F(MultiColumnListViewTest, TheUsersSelectionIsReportedAndWalkedInOrderOfAdd
   EXPECT_EQ(Selection(), IDs{1027});
   EXPECT_OK(tables_->ClearRowSelection(table_, 1027));
   EXPECT_FALSE(Read(tables_->IsRowSelected, table_, 1027));
+  EXPECT_EQ(Read(tables_->SetRowSelectionMode, table_, kZELRowSelection_None),
+            kZELRowSelection_Multiple);
+  Click(PointOnRow(view, "1"));
+  EXPECT_EQ(SelectedTexts(view), Texts{});
 }
 
 TEST_F(MultiColumnListViewTest, AfterAllRowsHaveGoneAClickSelectsAnew) {
