@@ -38,16 +38,19 @@ TEST_F(NumberTest, AValueIsRoundedThroughItsTextAndTypedUnitsAreConverted) {
   EXPECT_THAT(TakeSeen(), ElementsAre(kZELEvent_Commit));
 }
 
-// The spin edit's pane hides the field and moves the focus on; the spin edit must not move it
-// again.
+// The spin edit's pane hides the field and the arrows and moves the focus on; the spin edit must
+// not move it again.
 TEST_F(NumberTest, HidingTheFocusedSpinEditMovesTheFocusToTheNextField) {
   const ZELTextControlRef spin_edit = NewSpinEdit(0, 9, 5, kKIVUnits_None);
   NewField(u"b");
   NewField(u"c");
   ShowWindow();
   ASSERT_EQ(Read(windows_->GetCurrentFocusItem, window_), InnerField(spin_edit));
+  GtkWidget* arrows_pane = gtk_widget_get_ancestor(UpArrow(), GTK_TYPE_LAYOUT);
+  ASSERT_TRUE(gtk_widget_get_mapped(arrows_pane));
   EXPECT_OK(Hide(spin_edit));
   EXPECT_EQ(FocusedText(), u"b");
+  EXPECT_FALSE(gtk_widget_get_mapped(arrows_pane)) << "the arrows stay on the screen";
 }
 
 TEST_F(NumberTest, EachUnitCodeHasItsOwnText) {
@@ -255,6 +258,27 @@ TEST_F(NumberTest, TheArrowsStepInTheSpinEditsName) {
             arrow(4, {".....#####.....", "......###......", ".......#......."}));
 }
 
+TEST_F(NumberTest, ASpinEditsFontIsItsFields) {
+  constexpr int32_t kBold = 1;
+  const ZELTextControlRef field = NewSpinEdit(0, 9, 5, kKIVUnits_None);
+  EXPECT_OK(objects_->SetFont(AsObject(field), kBold));
+  ShowWindow();
+  EXPECT_EQ(pango_font_description_get_weight(gtk_widget_get_style(Entry())->font_desc),
+            PANGO_WEIGHT_BOLD);
+}
+
+// A tag for the tools that find widgets by their data goes on each widget of the spin edit.
+TEST_F(NumberTest, ASpinEditsTagIsOnItsFieldAndItsArrows) {
+  const ZELTextControlRef field = NewSpinEdit(0, 9, 5, kKIVUnits_None);
+  EXPECT_OK(items_->AddQtagAttribute(AsItem(field), W(u"qtag"), W(u"size")));
+  ShowWindow();
+  for (GtkWidget* widget : {Entry(), gtk_widget_get_parent(UpArrow())}) {
+    const auto* tag = static_cast<const wchar_t*>(g_object_get_data(G_OBJECT(widget), "qtag"));
+    ASSERT_NE(tag, nullptr) << G_OBJECT_TYPE_NAME(widget);
+    EXPECT_STREQ(tag, L"size");
+  }
+}
+
 TEST_F(NumberTest, ASpinEditIsLaidOutInItsPaneAndMovesAsOne) {
   const ZELTextControlRef field = NewSpinEdit(0, 9, 5, kKIVUnits_None);
   EXPECT_EQ(BoundsOf(field), (WRZELRect{10, 10, 160, 36}));
@@ -272,6 +296,13 @@ TEST_F(NumberTest, ASpinEditIsLaidOutInItsPaneAndMovesAsOne) {
   EXPECT_EQ(PointIn(Entry(), 0, 0).y, PointIn(window, 0, 112).y);
   Click(UpArrow());
   EXPECT_EQ(ValueOf(field), 6);
+
+  const ZELPaneRef inner = NewPane(pane_, {0, 150, 200, 200});
+  const WRZELRect bounds{10, 5, 160, 31};
+  EXPECT_EQ(BoundsOf(Read(texts_->CreateSpinEdit, inner, &bounds, false, false, kZELJustify_Left,
+                          0.f, 9.f, 1.f, kKIVUnits_None)),
+            bounds)
+      << "in a pane away from the window's corner";
 }
 
 }  // namespace

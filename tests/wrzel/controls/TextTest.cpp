@@ -209,14 +209,15 @@ TEST_F(TextTest, InAMultiLineFieldReturnIsALineBreak) {
 TEST_F(TextTest, SelectionAndLengthDependOnTheShape) {
   const auto* old_texts = Suite<ZELTextControlSuite2>(kZELTextControlSuite, 2);
   const struct {
-    FieldStyle style;
+    std::function<ZELTextControlRef()> make;
     std::pair<int32_t, int32_t> selection;
     std::u16string text;
-  } shapes[] = {{kPlain, {2, 7}, u"abcde"},
-                {{.multi_line = true}, {2, 7}, u"abcdefg"},
-                {kStatic, {0, 0}, u"abcdefg"}};
-  for (const auto& [style, selection, text] : shapes) {
-    const ZELTextControlRef field = NewField(u"abcdefg", style);
+  } shapes[] = {{[&] { return NewField(u"abcdefg"); }, {2, 7}, u"abcde"},
+                {[&] { return NewField(u"abcdefg", {.multi_line = true}); }, {2, 7}, u"abcdefg"},
+                {[&] { return NewField(u"abcdefg", kStatic); }, {0, 0}, u"abcdefg"},
+                {[&] { return NewSpinEdit(0, 1e7f, 1234567, kKIVUnits_None); }, {2, 7}, u"12345"}};
+  for (const auto& [make, selection, text] : shapes) {
+    const ZELTextControlRef field = make();
     EXPECT_OK(old_texts->SetSelectionRange(field, 2, -1));
     EXPECT_EQ(SelectionOf(field), selection);
     EXPECT_OK(texts_->SetMaxTextLength(field, 5));

@@ -87,6 +87,7 @@ TEST_F(MultiColumnListViewTest, CellsAreNamedByRowThenColumn) {
 
   EXPECT_OK(tables_->DeleteRow(table_, 1025));
   EXPECT_EQ(StoreTexts(view, 2), (Texts{"", "abc"}));
+  EXPECT_EQ(Read(tables_->GetNumberOfRows, table_), 2U);
   EXPECT_EQ(AddRow(), 1028U);
   EXPECT_OK(tables_->DeleteAllRows(table_));
   EXPECT_EQ(Read(tables_->GetNumberOfRows, table_), 0U);
@@ -267,6 +268,7 @@ TEST_F(MultiColumnListViewTest, TheUsersSelectionIsReportedAndWalkedInOrderOfAdd
 
   EXPECT_EQ(Read(tables_->SetRowSelectionMode, table_, kZELRowSelection_Multiple),
             kZELRowSelection_Single);
+  EXPECT_EQ(Read(tables_->GetRowSelectionMode, table_), kZELRowSelection_Multiple);
   EXPECT_EQ(Selection(), IDs{});
   EXPECT_OK(tables_->MakeRowSelected(table_, 1027));
   EXPECT_EQ(TakeSeen(), Events{});
@@ -277,6 +279,8 @@ TEST_F(MultiColumnListViewTest, TheUsersSelectionIsReportedAndWalkedInOrderOfAdd
   EXPECT_OK(tables_->ClearRowSelection(table_, 1026));
   EXPECT_OK(tables_->DeleteRow(table_, 1025));
   EXPECT_EQ(Selection(), IDs{1027});
+  EXPECT_OK(tables_->ClearAllRowSelections(table_));
+  EXPECT_EQ(Selection(), IDs{});
   EXPECT_OK(tables_->ClearRowSelection(table_, 1027));
   EXPECT_FALSE(Read(tables_->IsRowSelected, table_, 1027));
   EXPECT_EQ(Read(tables_->SetRowSelectionMode, table_, kZELRowSelection_None),

@@ -79,8 +79,9 @@ TEST_F(ComboTest, ATextEditPopupsEntriesAreFoundByIndexAndByText) {
   std::wstring text;
   popup.GetMenuItemText(0, text);
   EXPECT_EQ(text, L"C");
+  popup.DeletePopupListEntry(1);
   ClickComboArrow(shown_);
-  EXPECT_EQ(StoreTexts(FindTreeView(OpenPopup())), (Texts{" ", "A", "shown"}));
+  EXPECT_EQ(StoreTexts(FindTreeView(OpenPopup())), (Texts{" ", "shown"}));
 }
 
 TEST_F(ComboTest, EscapeRevertsAndTabStaysInAWindowWithNothingElse) {
@@ -174,6 +175,7 @@ TEST_F(ComboTest, ThePopupFitsItsRowsWithinItsLimits) {
   EXPECT_EQ(OpenAndMeasure().height, 200);
   popup.SetListItemWidth(90);
   popup.SetListItemHeight(4);
+  EXPECT_EQ(popup.GetListItemWidth(), 90);
   const GtkAllocation size = OpenAndMeasure();
   EXPECT_EQ(size.width, 90);
   EXPECT_EQ(size.height, 120);

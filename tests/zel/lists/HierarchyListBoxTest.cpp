@@ -155,6 +155,12 @@ TEST_F(HierarchyListBoxTest, SomeSelectionsAreRefused) {
   box_->EnableListItem(b_, true);
   Click(PointOnRow(view_, "1"));
   EXPECT_TRUE(box_->IsListItemSelected(b_));
+
+  // Only the list's own state counts: a disabled pane around it leaves selecting by program alone.
+  APIRefToPointer(pane_)->Enable(false);
+  box_->SelectListItem(a_, true);
+  APIRefToPointer(pane_)->Enable(true);
+  EXPECT_EQ(SelectedTexts(view_), Texts{"a"});
 }
 
 TEST_F(HierarchyListBoxTest, DeletingTheSelectedRowSelectsItsNextSibling) {
