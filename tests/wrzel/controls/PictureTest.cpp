@@ -147,6 +147,22 @@ TEST_F(PictureTest, APushButtonIsSelectedOnlyWhileItIsHeldDown) {
   EXPECT_EQ(Read(picture_buttons_->GetCurrentImageState, button), 3u);
 }
 
+// The dotted ring shows on a picture button while it has the focus, and only then.
+TEST_F(PictureTest, APictureButtonShowsAFocusRingOnlyWhileItHasTheFocus) {
+  const ZELPicturePushButtonRef button = NewPictureButton(kZELButtonMode_Push);
+  const WRZELRect beside = RectAt(60, 10, 40, 40);
+  const ZELPicturePushButtonRef other =
+      Read(picture_buttons_->Create, pane_, &beside, kZELButtonMode_Push);
+  ShowWindow();
+  // The ring's corner, inside the button's frame and outside GTK's own focus line.
+  GtkWidget* widget = gtk_widget_get_parent(Canvas());
+  const auto ring = [widget] { return PixelAt(PointIn(widget, 2, 2)); };
+  EXPECT_OK(items_->SetFocus(AsItem(button), true));
+  EXPECT_EQ(ring(), 0x000000u);
+  EXPECT_OK(items_->SetFocus(AsItem(other), true));
+  EXPECT_NE(ring(), 0x000000u);
+}
+
 TEST_F(PictureTest, ARadioStyleButtonStaysSelectedUntilItsHandlerReleasesIt) {
   const ZELPicturePushButtonRef button = NewPictureButton(kZELButtonMode_Radio);
   const auto* old_buttons = Suite<ZELPicturePushButtonSuite2>(kZELPicturePushButtonSuite, 2);
