@@ -220,6 +220,14 @@ TEST_F(MultiColumnListViewTest, TheFontReachesTheTitlesAndTheRowsAndHidingTheTab
   EXPECT_FALSE(gtk_widget_get_visible(gtk_widget_get_parent(GTK_WIDGET(view))));
 }
 
+TEST_F(MultiColumnListViewTest, ATableWithoutRowsRefusesTheFocus) {
+  AddColumn();
+  ShowWindow();
+  EXPECT_EQ(items_->SetFocus(AsItem(table_), 1), kZELErr_FocusRefused);
+  AddRow();
+  EXPECT_OK(items_->SetFocus(AsItem(table_), 1));
+}
+
 TEST_F(MultiColumnListViewTest, EachJustificationAlignsTheColumnsText) {
   const std::pair<uint32_t, float> cases[] = {{kZELColumnJustify_Left, 0.0F},
                                               {kZELColumnJustify_Center, 0.5F},

@@ -285,6 +285,15 @@ TEST_F(HierarchyListBoxTest, RowsShowTheListsFontAndHideWithIt) {
   EXPECT_FALSE(gtk_widget_get_visible(FindWidget(nullptr, GTK_TYPE_FRAME)));
 }
 
+TEST_F(HierarchyListBoxTest, AListWithoutRowsRefusesTheFocus) {
+  box_ = new Box(APIRefToPointer(pane_), kBounds, {Box::kStyle_SingleSelection});
+  const auto item = AsItem(PointerToAPIRef(static_cast<ZEL::Item*>(box_)));
+  ShowWindow();
+  EXPECT_EQ(items_->SetFocus(item, 1), kZELErr_FocusRefused);
+  Add(nullptr, L"a");
+  EXPECT_OK(items_->SetFocus(item, 1));
+}
+
 TEST_F(HierarchyListBoxTest, AHandlerMayDeleteTheRowOrDestroyTheList) {
   const std::function<void()> actions[] = {
       [&] { Click(PointOnRow(view_, "1")); },
