@@ -420,11 +420,24 @@ TEST_F(MultiColumnListViewTest, ACustomDrawnColumnIsFilledAgainAfterARebuild) {
 }
 
 // Every kind of callback, with every kind of damage that it can do.
-enum class From { kClick, kPageDown, kScroll, kHeaderSort, kProgramSort, kDraw, kResize };
+enum class From {
+  kClick,
+  kPageDown,
+  kScroll,
+  kScrollBar,
+  kHeaderSort,
+  kProgramSort,
+  kDraw,
+  kResize
+};
 enum class Damage { kDestroyTable, kDestroyWindow, kDeleteRows, kDeleteColumn };
 
 class TableDamageTest : public MultiColumnListViewTest, public testing::WithParamInterface<From> {
  protected:
+  static GtkWidget* ScrollBarOf(GtkTreeView* view) {
+    return gtk_scrolled_window_get_vscrollbar(
+        GTK_SCROLLED_WINDOW(gtk_widget_get_parent(GTK_WIDGET(view))));
+  }
   void Provoke(GtkTreeView* view, const std::function<void()>& callback) {
     const auto handler = [callback](auto...) { callback(); };
     sCompare = [callback](auto...) { return callback(), 1; };
@@ -440,6 +453,10 @@ class TableDamageTest : public MultiColumnListViewTest, public testing::WithPara
       case From::kScroll:
         On(table_, kZELEvent_Scrolled, handler);
         return Click(PointOnRow(view, "1"), 0, kWheelDown);
+      case From::kScrollBar:
+        // The scroll bar pages down from inside its own handler of the press.
+        On(table_, kZELEvent_Scrolled, handler);
+        return DoubleClick(CenterOf(ScrollBarOf(view)));
       case From::kHeaderSort: return Click(FindLabel(GTK_WIDGET(view), "Size"));
       case From::kProgramSort:
         EXPECT_OK(tables_->SetCurrentSortColumn(table_, 1026, true));
@@ -480,21 +497,27 @@ TEST_P(TableDamageTest, IsSurvived) {
     for (int i = 0; i < 30; ++i) AddRow();
     Settle();
 
-    bool done = false;
+    Watch(table_, {kZELEvent_Destroy});
+    int calls = 0;
     Provoke(FindTreeView(nullptr), [&] {
-      if (!std::exchange(done, true)) Do(damage);
+      if (calls++ == 0) Do(damage);
     });
-    EXPECT_TRUE(done);
+    EXPECT_GT(calls, 0);
+    // Nothing is heard of a table after its end.
+    if (damage == Damage::kDestroyTable || damage == Damage::kDestroyWindow) {
+      EXPECT_EQ(calls, 1);
+    }
     if (window_) DestroyWindow(window_);
     Settle();
+    EXPECT_EQ(TakeSeen(), Events{kZELEvent_Destroy});
     EXPECT_EQ(LiveWidgetCount(), widgets);
   }
 }
 
 INSTANTIATE_TEST_SUITE_P(InCallbacks, TableDamageTest,
                          testing::Values(From::kClick, From::kPageDown, From::kScroll,
-                                         From::kHeaderSort, From::kProgramSort, From::kDraw,
-                                         From::kResize));
+                                         From::kScrollBar, From::kHeaderSort, From::kProgramSort,
+                                         From::kDraw, From::kResize));
 
 }  // namespace
 

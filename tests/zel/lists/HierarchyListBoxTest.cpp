@@ -323,6 +323,32 @@ TEST_F(HierarchyListBoxTest, AHandlerMayDeleteTheRowOrDestroyTheList) {
   }
 }
 
+// The scroll bar pages from inside its own handler of the press, and goes on with it afterwards.
+TEST_F(HierarchyListBoxTest, AHandlerOfAScrollBarsPageMayDestroyTheListOrItsWindow) {
+  DestroyWindow(window_);
+  const size_t widgets = LiveWidgetCount();
+  for (const bool whole_window : {false, true}) {
+    SCOPED_TRACE(whole_window);
+    window_ = NewWindow(window_ids_.kStyle_DocumentWindow, u"Test");
+    pane_ = MainPane(window_);
+    MakeSingle();
+    for (int i = 0; i < 30; ++i) Add(nullptr, L"more");
+    Settle();
+    int calls = 0;
+    box_->SetEventHandler(ZEL::kEvent_Scrolled, [&](ZEL::EventInfo&) {
+      if (calls++ == 0)
+        whole_window ? DestroyWindow(std::exchange(window_, nullptr)) : box_->Destroy();
+    });
+    DoubleClick(CenterOf(gtk_scrolled_window_get_vscrollbar(
+        GTK_SCROLLED_WINDOW(gtk_widget_get_parent(GTK_WIDGET(view_))))));
+    EXPECT_EQ(calls, 1);
+    if (window_) DestroyWindow(window_);
+    Settle();
+    EXPECT_EQ(LiveWidgetCount(), widgets);
+  }
+  window_ = NewWindow(window_ids_.kStyle_DocumentWindow, u"Test");
+}
+
 // BackSpace selects the parent row, which the client hears of before GTK has finished the key.
 TEST_F(HierarchyListBoxTest, AHandlerMayEmptyTheListThatBackSpaceMovesUpIn) {
   MakeSingle();

@@ -204,10 +204,13 @@ void CenterRow(GtkTreeView* view, GtkTreePath* path) {
   gtk_tree_view_scroll_to_cell(view, path, nullptr, /*use_align=*/true, kMiddle, 0);
 }
 
-void ReportScroll(UnixItem& list) {
+void ReportScroll(UnixItem& list, GtkScrolledWindow* scrolled_window) {
   const GSignalInvocationHint* emission = g_signal_get_invocation_hint(list.Control());
   const std::string_view signal = emission ? g_signal_name(emission->signal_id) : "";
-  if (signal == "size-allocate" || signal == "size-request") {
+  // Any signal of the scroll bar means that it is moving under the user's hand or its own timer.
+  GtkWidget* bar = gtk_scrolled_window_get_vscrollbar(scrolled_window);
+  const bool bar_moving = bar && g_signal_get_invocation_hint(bar);
+  if (bar_moving || signal == "size-allocate" || signal == "size-request") {
     list.PostEvent(kEvent_Scrolled);
   } else {
     list.SendEvent(kEvent_Scrolled);

@@ -52,8 +52,10 @@ GdkRectangle CellAreaOf(GtkTreeView* view, GtkTreePath* path);
 void CenterRow(GtkTreeView* view, GtkTreePath* path);
 
 // Sends kEvent_Scrolled. A change of size can scroll too, but GTK is then walking the pane's
-// children, any of which a client may destroy: that event waits.
-void ReportScroll(UnixItem& list);
+// children, any of which a client may destroy: that event waits. So does one from the scroll bar of
+// the list's scrolled window: GTK's own handler of a press on it, or of its timer, reads the bar's
+// adjustment once the change has been reported, and a list destroyed meanwhile has taken it away.
+void ReportScroll(UnixItem& list, GtkScrolledWindow* scrolled_window);
 
 // For a handler of "move-cursor". When GTK moves by pages it goes on using the new row after it has
 // reported the move, though a client may have deleted the row by then. So this makes such a move

@@ -440,7 +440,7 @@ void UnixHierarchyListBox::Do_size_request(GtkRequisition* requisition) {
 
 void UnixHierarchyListBox::Do_vadjustment_value_changed() {
   const WidgetShelter::Callback callback(shelter_);
-  ReportScroll(*this);
+  ReportScroll(*this, GTK_SCROLLED_WINDOW(scrolled_window_.get()));
 }
 
 // --- Images ---

@@ -417,7 +417,7 @@ void UnixMultiColumnListView::Do_row_activated(GtkTreePath* path) {
 
 void UnixMultiColumnListView::Do_vadjustment_value_changed() {
   const WidgetShelter::Callback callback(shelter_);
-  ReportScroll(*this);
+  ReportScroll(*this, GTK_SCROLLED_WINDOW(Control()));
 }
 
 void UnixMultiColumnListView::SendRowEvent(uint32_t event, std::optional<uint32_t> row) {
