@@ -267,11 +267,13 @@ TEST_F(MultiColumnListViewTest, TheUsersSelectionIsReportedAndWalkedInOrderOfAdd
   EXPECT_EQ(Selection(), IDs{1026});
   Click(ScreenPoint{CenterOf(GTK_WIDGET(view)).x, PointOnRow(view, "1").y});
   EXPECT_EQ(TakeSeen(), Events{kZELEvent_CursorMoved});
+  ASSERT_FALSE(rows.empty());
   EXPECT_EQ(rows.back(), 1026U);
   Click(PointOnRow(view, "1"), GDK_CONTROL_MASK);
   EXPECT_EQ(Selection(), IDs{});
   DoubleClick(PointOnRow(view, "0"));
   EXPECT_EQ(TakeSeen().back(), kZELEvent_RowActivated);
+  ASSERT_FALSE(rows.empty());
   EXPECT_EQ(rows.back(), 1027U);
 
   EXPECT_EQ(Read(tables_->SetRowSelectionMode, table_, kZELRowSelection_Multiple),
