@@ -1,6 +1,7 @@
 #include <set>
 
 #include "kiv/ZELImageSuite.h"
+#include "kiv/ZELPictureStaticSuite.h"
 #include "kiv/legacy/ZELMultiColumnListViewSuite.h"
 #include "tests/support/ShownLists.h"
 #include "tests/support/ToolkitTest.h"
@@ -419,6 +420,36 @@ TEST_F(MultiColumnListViewTest, ACustomDrawnColumnIsFilledAgainAfterARebuild) {
   AddColumn();
   AddRow();
   EXPECT_EQ(CountPixels(shown, kRed), kIconSide * kIconSide);
+}
+
+// Putting a view into a shown window repaints the window on the spot, so a picture beside the
+// table that is waiting to be drawn would be drawn while the view is built; its client may end the
+// window there.
+TEST_F(MultiColumnListViewTest, ItsWindowMayBeDestroyedByADrawingDueWhenItsViewIsBuilt) {
+  static std::function<void()> sDraw;
+  sDraw = [] {};
+  const ZELPictureStaticSuite* pictures = NEWEST(ZELPictureStaticSuite);
+  const WRZELRect beside{320, 10, 340, 30};
+  const ZELPictureStaticRef picture = Read(pictures->Create, pane_, &beside);
+  EXPECT_OK(pictures->CreateImageList(picture, kZELImageFormat_ClientDrawn, 16, 16, 8));
+  EXPECT_OK(pictures->AddImageState(picture, kZELImageState_Normal, red_));
+  const ZELEventProc draw = [](ZELEventInfoRef) { sDraw(); };
+  Read(pictures->SetImageListEventHandler, picture, kZELEvent_DrawImageState, draw, nullptr);
+  FillAndShow();
+
+  // A new column calls for a new view, which the next row builds.
+  AddColumn();
+  int draws = 0;
+  sDraw = [&] {
+    if (++draws == 1) DestroyWindow(window_);
+  };
+  EXPECT_OK(pictures->RefreshControl(picture));
+  AddRow();
+  EXPECT_EQ(draws, 0);
+  Settle();
+  EXPECT_EQ(draws, 1);
+  EXPECT_EQ(FindWidget(nullptr, GTK_TYPE_TREE_VIEW), nullptr);
+  sDraw = nullptr;
 }
 
 // Every kind of callback, with every kind of damage that it can do.

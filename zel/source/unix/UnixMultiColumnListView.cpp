@@ -65,6 +65,9 @@ bool UnixMultiColumnListView::Initialize() {
   if (columns_.empty() || IsDestroyed() || !gtk_widget_get_parent(Control())) return false;
   // An expose can arrive while the old view is on its way out.
   if (gtk_bin_get_child(GTK_BIN(Control()))) return false;
+  // GTK repaints the whole window on the spot when a view is put into a shown scrolled window, and
+  // a client's drawing there could end this table halfway through.
+  const HeldRepaint held(Control());
 
   std::vector<GType> types;
   for (size_t i = 0; i < columns_.size(); ++i)
