@@ -189,6 +189,8 @@ TEST_F(ContainerTest, AGroupBoxKeepsItsPaneBelowTheTitleAtFullSize) {
   EXPECT_EQ(ShownText(FindWidget(nullptr, GTK_TYPE_FRAME)), "R&D");
   EXPECT_EQ(TextOf(box), u"R&D");
   EXPECT_TRUE(gtk_widget_has_focus(Entry()));
+  EXPECT_EQ(items_->SetFocus(AsItem(box), true), kZELErr_FocusRefused);
+  EXPECT_TRUE(gtk_widget_has_focus(Entry()));
   // Narrower than its edges, a frame has no room for its title.
   for (const auto& [width, titled] : {std::pair{16, true}, {15, false}}) {
     EXPECT_OK(SetBounds(box, {0, 0, width, 150}));
