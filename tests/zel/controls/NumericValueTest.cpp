@@ -84,8 +84,8 @@ TEST(NumericValueTest, RefusesWhatIsNoNumberAndKeepsItsValue) {
     std::vector<std::wstring> texts;
   } fields[] = {
       {Value::kUnits_Point,
-       {L"abc", L"12abc", L"12 pts", L"12 mm x", L"1p-6", L"1p6x", L"1px6", L"p6", L"nan", L"1pnan",
-        L"1" + std::wstring(1000, L'm')}},
+       {L"abc", L"12abc", L"12 pts", L"12 mm x", L"1p-6", L"1p-0.5", L"1p6x", L"1px6", L"p6",
+        L"nan", L"1pnan", L"1" + std::wstring(1000, L'm')}},
       {Value::kUnits_None, {L"12 pt", L"50%"}},
       {Value::kUnits_Percent, {L"50 mm", L"1p6"}},
       {Value::kUnits_Degree, {L"90 pt"}},
