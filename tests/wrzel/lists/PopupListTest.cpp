@@ -209,6 +209,13 @@ TEST_F(PopupListTest, TheOpenListIsAsTallAsItsRowsUpToItsLimit) {
     for (; rows > c.rows; --rows) EXPECT_OK(popups_->DeletePopupListEntry(popup_, 0));
     GtkTreeView* list = Open();
     const int rows_height = RowsHeight(list);
+    // Just below the box, so that the box stays in sight.
+    GtkWidget* text = FindWidget(shown_, GTK_TYPE_TEXT_VIEW);
+    gint text_y = 0;
+    gint list_y = 0;
+    gdk_window_get_origin(gtk_widget_get_window(text), nullptr, &text_y);
+    gdk_window_get_origin(gtk_widget_get_window(OpenPopup()), nullptr, &list_y);
+    EXPECT_EQ(list_y, text_y + text->allocation.height);
     if (c.fits) {
       const int list_height = GTK_WIDGET(list)->allocation.height;
       EXPECT_EQ(list_height, rows_height);
