@@ -33,6 +33,8 @@ struct MockItem : MockPictured<FakeItem> {
   MOCK_METHOD(void, Show, (bool), (override));
   MOCK_METHOD(void, SetBoundsRect, (const NRect&), (override));
   MOCK_METHOD(void, SendNotify, (const char*), (override));
+  MOCK_METHOD(void, SetText, (const char*), (override));
+  MOCK_METHOD(void, SetText, (const uint16_t*), (override));
   MOCK_METHOD(void, GetText, (char*, int32_t), (const, override));
   MOCK_METHOD(void, GetText, (uint16_t*, int32_t), (const, override));
   MOCK_METHOD(void, SetPicture, (KIVIcon*), (override));
@@ -96,12 +98,15 @@ TEST_F(ProceduresTest, ABadArgumentNeverReachesTheObject) {
   items_->SetBoundsRect(item_.ref(), nullptr);
   items_->GetLocalRect(item_.ref(), nullptr);
   items_->SendNotify(item_.ref(), nullptr);
+  items_->SetText(item_.ref(), nullptr);
+  items_->SetTextW(item_.ref(), nullptr);
   items_->GetText(item_.ref(), nullptr, 1);
   items_->GetText(item_.ref(), buffer, 0);
   items_->GetText(item_.ref(), buffer, -1);
   items_->AddItem(item_.ref(), nullptr);
   items_->SetPicture(item_.ref(), reinterpret_cast<KIVIconRef>(item_.ref()));
   EXPECT_EQ(items_->SetNextFocus(item_.ref(), notAnItem), kWRErr_BadParameter);
+  EXPECT_EQ(items_->SetCursorID(notAnItem, client_, 1, "hand"), 0);
   EXPECT_EQ(items_->Create(dialog_.ref(), 1, nullptr, &kRect, nullptr, nullptr, 0), nullptr);
   EXPECT_EQ(items_->Create(dialog_.ref(), 1, "T", nullptr, nullptr, nullptr, 0), nullptr);
   EXPECT_EQ(dialogs_->FirstItem(dialog_.ref(), nullptr), kWRErr_BadParameter);
