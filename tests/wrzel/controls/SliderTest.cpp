@@ -30,6 +30,10 @@ TEST_F(SliderTest, DraggingReportsEachChangeAndThenCommits) {
   expected.push_back(kZELEvent_Commit);
   EXPECT_EQ(TakeSeen(), expected);
   EXPECT_EQ(ValueOf(slider), 100);
+  // Released, the thumb no longer follows the pointer.
+  MovePointer(PointIn(Scale(), 5, 10));
+  EXPECT_EQ(Thumb(), 100);
+  EXPECT_THAT(TakeSeen(), IsEmpty());
 }
 
 TEST_F(SliderTest, TheShapeGivesTheDirectionAndTheTicksTheStep) {
