@@ -236,6 +236,20 @@ TEST_F(ContainerTest, HidingTheSelectedTabFocusesTheFirstFieldOfTheNextPage) {
   EXPECT_EQ(FocusedText(), u"g1");
 }
 
+// A field that loses the focus commits what was typed, and a client may destroy it there, also when
+// the focus goes because the field is moving to another pane.
+TEST_F(ContainerTest, AFieldMayGoWhenItsMoveTakesItsFocus) {
+  const ZELTextControlRef field = NewField(u"f1");
+  const ZELPaneRef other = NewPane(pane_, {0, 100, 200, 150});
+  ShowWindow();
+  ASSERT_EQ(FocusedText(), u"f1");
+  Type("!");
+  On(field, kZELEvent_Commit, [&](ZELEventInfoRef) { EXPECT_OK(texts_->Destroy(field)); });
+  Watch(field, {kZELEvent_Destroy});
+  items_->ChangeParent(AsItem(field), AsItem(other));
+  EXPECT_THAT(TakeSeen(), ElementsAre(kZELEvent_Destroy));
+}
+
 TEST_F(ContainerTest, AScrollingViewIsAFixedAndSilentRectangle) {
   const auto* views = NEWEST(ZELScrollingViewSuite);
   ZELScrollingViewIDConstants1 ids{};

@@ -304,6 +304,10 @@ void UnixItem::CheckNewParent(Item* parent) const {
 
 void UnixItem::ChangeParent(Item* parent) {
   parent_ = parent->GetChildContainer();
+  // GTK takes the focus from a widget that leaves its container, and goes on removing it after the
+  // clients who hear of that have destroyed or moved it: the focus goes first.
+  TakeFocusFrom(Control());
+  if (destroyed_) return;
   if (GtkWidget* container = gtk_widget_get_parent(Control())) {
     gtk_container_remove(GTK_CONTAINER(container), Control());
   }
