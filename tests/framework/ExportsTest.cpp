@@ -2,6 +2,7 @@
 
 #include <cstring>
 #include <string>
+#include <utility>
 
 #include "kiv/KIVExports.h"
 #include "tests/support/HostedTest.h"
@@ -29,11 +30,22 @@ TEST_F(ExportsTest, ThePropertyListNamesTheEntry) {
   EXPECT_TRUE(list.starts_with("\1\0\0\0\0\0\11\0\0\0VNTRkind\0\0\0\0\4\0\0\0WREA"s));
   EXPECT_NE(list.find("VNTRlx86\0\0\0\0\10\0\0\0un_main\0"s), std::string::npos);
   EXPECT_TRUE(list.ends_with("\3KIVVNTRbvrs\0\0\0\0\4\0\0\0\4\0\0\0"s));
+
+  // Every property in order, each with its vendor, ID 0 and length, the data padded to 4 bytes.
+  const std::pair<const char*, std::string> properties[] = {
+      {"kind", "WREA"},      {"ivrs", "\2\0\0\0"s},       {"lx86", "un_main\0"s},
+      {"StsP", "clEn"},      {"pinm", "KIV Plugin\0\0"s}, {"catg", "\7Library"},
+      {"vers", "\0\0\0\0"s}, {"name", "\3KIV"},           {"bvrs", "\4\0\0\0"s}};
+  std::string expected = "\1\0\0\0\0\0\11\0\0\0"s;
+  for (const auto& [key, data] : properties)
+    expected += "VNTR"s + key + "\0\0\0\0"s + static_cast<char>(data.size()) + "\0\0\0"s + data;
+  EXPECT_EQ(list, expected);
 }
 
 TEST_F(ExportsTest, EnumerationIsCaseSensitiveAndNeverReportsZeroForAVisit) {
-  const auto answer = [](void*, const char*, int32_t, void* data) {
-    return *static_cast<int*>(data);
+  // The visit is told the record's type and ID.
+  const auto answer = [](void*, const char* type, int32_t id, void* data) {
+    return std::strcmp(type, "KVRT") == 0 && id == 1 ? *static_cast<int*>(data) : -1;
   };
   const auto enumerate = [&](const char* type, int result) {
     return EXPORTED(_enumResourcesInType)(nullptr, type, answer, &result);

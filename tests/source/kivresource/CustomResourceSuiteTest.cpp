@@ -30,8 +30,9 @@ class CustomResourceSuiteTest : public HostedTest {
 
   // The stream's first bytes, or the code as a number.
   std::string Stream(KIVCustomResource* format, WRPlugin* plugin, int32_t id, const char* name) {
-    VTDataStream* stream = nullptr;
+    VTDataStream* stream = reinterpret_cast<VTDataStream*>(1);  // the client's stale value
     if (WRErr error = suite_->OpenResourceStream(format, plugin, id, name, &stream)) {
+      EXPECT_EQ(stream, nullptr) << "a failed open leaves no stream";
       return std::to_string(error);
     }
     char bytes[100];
@@ -49,8 +50,10 @@ TEST_F(CustomResourceSuiteTest, FormatsAreUniqueByTypeNameAndVersion) {
   const std::string longName(80, 'n');
   KIVCustomResourceInfo info = {nullptr, 1, 0, nullptr, 0};
   KIVCustomResource *added = nullptr, *found = nullptr;
-  EXPECT_EQ(suite_->RemoveCustomResource("T", "F", 1), kWRErr_None) << "none was ever added";
   const KIVCustomResourceInfo otherType = {"F", 1, 0, nullptr, 0};
+  EXPECT_EQ(suite_->RemoveCustomResource("T", "F", 1), kWRErr_None) << "none was ever added";
+  EXPECT_EQ(suite_->FindCustomResource("T", &otherType, &found), kKIVResourceErr_NotRegistered);
+  EXPECT_EQ(suite_->FindAResource(client_, "T", 1, nullptr, nullptr), kKIVResourceErr_NotFound);
   ASSERT_EQ(suite_->AddCustomResource(client_, "U", &otherType, nullptr), kWRErr_None);
   EXPECT_EQ(Find(client_, 1, nullptr), "nowhere") << "a format of another type answered";
 
@@ -82,13 +85,18 @@ TEST_F(CustomResourceSuiteTest, RegisteredDataIsCopiedFoundAndStreamed) {
   EXPECT_EQ(Find(client_, 5, nullptr), "hello");
   EXPECT_EQ(Stream(format, client_, 5, nullptr), "hello");
   EXPECT_EQ(Find(client_, 6, nullptr), "in the plug-in") << "empty data counts as absent";
+  suite_->RegisterResourceData("F", 2, client_, 8, "two", 3);
+  EXPECT_EQ(Find(client_, 8, nullptr), "in the plug-in") << "data of another version";
   EXPECT_EQ(Stream(format, nullptr, 5, nullptr), std::to_string(kKIVResourceErr_NotFound));
+  WRPlugin& echo = host_.Load(ECHO_PLUGIN);
+  EXPECT_EQ(Stream(format, &echo, 5, nullptr), "hello") << "the plug-in's own resource 5";
 
   suite_->UnregisterResourceData("F", 1, client_, 5);
   EXPECT_EQ(Find(client_, 5, nullptr), "in the plug-in");
   host_.Send(*kiv_, "nobody", "nothing");  // lets go of the data-filter suite
   host_.suites.Refuse(kVTDataFilterSuite);
   EXPECT_EQ(Stream(format, client_, 5, nullptr), std::to_string(kKIVResourceErr_NoStreams));
+  EXPECT_EQ(suite_->CloseResourceStream(nullptr), kKIVResourceErr_NoStreams);
 }
 
 TEST_F(CustomResourceSuiteTest, FilesAreTriedInOrderWhateverTheirCase) {
