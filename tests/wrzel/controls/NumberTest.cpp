@@ -218,6 +218,11 @@ TEST_F(NumberTest, KeysStepTheStoredValue) {
     EXPECT_EQ(ShownText(Entry()), shown);
     EXPECT_THAT(TakeSeen(), ElementsAre(kZELEvent_Commit));
   }
+  // A step past a limit stops at it, shows it and is not reported.
+  EXPECT_OK(texts_->SetMaxFloatValue(field, 9));
+  PressKey(GDK_Up, GDK_SHIFT_MASK);
+  EXPECT_EQ(ShownText(Entry()), "9 pt");
+  EXPECT_THAT(sErrors, IsEmpty());
 }
 
 TEST_F(NumberTest, TheArrowsStepInTheSpinEditsName) {

@@ -66,6 +66,9 @@ TEST_F(ItemSuite, IDsAreEqualByName) {
     EXPECT_OK(ids->Destroy(id));
   }
   EXPECT_EQ(SetText(inner_, u"none"), kZELErr_Failed);
+  uint16_t buffer[4] = {};
+  EXPECT_EQ(objects_->GetText(AsObject(inner_), object_ids_.kText_Title, 4, buffer),
+            kZELErr_Failed);
 }
 
 // A client may make any of the published styles from its name.
