@@ -192,6 +192,12 @@ TEST_F(Focus, EditingTheChainInvalidatesItsIterators) {
   chain.AppendItem(a);
   EXPECT_THROW(*iterator, std::runtime_error);
   EXPECT_EQ(ChainOf(*window_), (Items{a, c, b}));
+
+  chain.SetCurrentItem(pane_);
+  EXPECT_EQ(chain.GetCurrentItem(), c) << "an item outside the chain does not become current";
+  iterator = chain.GetCyclicIterator(false);
+  chain.RemoveItem(b);
+  EXPECT_THROW(*iterator, std::runtime_error);
 }
 
 }  // namespace
