@@ -244,6 +244,13 @@ TEST_F(HostSuiteTest, StoresSettings) {
   suite_->GetKIVHostAppContextProcs(&read);
   EXPECT_EQ(read.enter, procs.enter);
 
+  const KIVVEKCalibrationProc calibrate = [](KIVVEKPort*) {};
+  const KIVModifyPaletteLayoutBoundsProc bound = [](KIVRect*) {};
+  suite_->SetVEKCalibrationProc(calibrate);
+  suite_->SetModifyPaletteLayoutBoundsProc(bound);
+  EXPECT_EQ(suite_->GetVEKCalibrationProc(), calibrate);
+  EXPECT_EQ(suite_->GetModifyPaletteLayoutBoundsProc(), bound);
+
   char code[kKIVLanguageCodeBufferSize] = "x";
   suite_->GetKIVLanguageCode(code);
   EXPECT_STREQ(code, "");
@@ -254,6 +261,8 @@ TEST_F(HostSuiteTest, StoresSettings) {
   EXPECT_TRUE(suite_->IsKIVHandledKey(0));
   EXPECT_FALSE(suite_->IsKIVHandledKey('a'));
   EXPECT_TRUE(suite_->CommitActiveTextItem());
+  suite_->SetKIVModalMode(1);
+  EXPECT_EQ(suite_->GetKIVModalMode(), 0) << "the mode is not kept";
 }
 
 }  // namespace

@@ -22,6 +22,8 @@ TEST_F(KIVUIStringTest, ComparesAndEditsAcrossItsTwoForms) {
   edited.insert(0, 1, '\xE9');
   EXPECT_EQ(edited.Utf16(), u"\uFFE9caf\u00E9");
   EXPECT_THROW(edited.erase(6, 1), std::out_of_range);
+  EXPECT_TRUE(KIVUIString("ab ").isspace(2) && KIVUIString(u"ab ").isspace(2)) << "the last";
+  EXPECT_FALSE(KIVUIString("ab ").isspace(3)) << "the end is no space";
 
   char bytes[5] = "xxxx";
   wide.GetMultibyteText(bytes, sizeof bytes);
