@@ -20,6 +20,7 @@ TEST(VersionTest, IsReadFromTextsAndWrittenInTwoForms) {
   EXPECT_EQ(Text(version, 1), L"1.10x30 57");
   EXPECT_EQ(Text(version, 2), L"1.10x30 4.57");
   EXPECT_EQ(Text(version, 3), L"");
+  EXPECT_EQ(Text(Version(3, 1, 0, L".", 0), 1), L"3.10") << "no revision is written";
 
   const Version unstamped = version;
   version.SetDateTimeStamp(Util::DateTime(L"today"));
