@@ -323,6 +323,7 @@ TEST_F(ClassicDialogResourceTest, ANewLanguageReloadsOnlyTheLayoutsWhoseHandlerA
     handler_ = [&](KIVDialogRef target, const KIVDialogResourceProcs& procs) {
       EXPECT_EQ(target, dialog);
       EXPECT_FALSE(procs.makeWindow || procs.setOptions);
+      EXPECT_EQ(procs.getOptions(target), kKIVDialogOption_ReloadLayout) << "as the read set them";
       return answer;
     };
     log_.clear();
