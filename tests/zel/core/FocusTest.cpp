@@ -15,11 +15,13 @@ class FussyButton : public PushButton {
   using PushButton::PushButton;
   bool AttemptItemUserValidation() override { return fails(); }
   Status SetItemFocus(bool focus) override {
+    if (told) told->push_back(focus);
     return focus && refuses ? kStatus_Refused : PushButton::SetItemFocus(focus);
   }
 
   std::function<bool()> fails = [] { return false; };
   bool refuses = false;
+  std::vector<bool>* told = nullptr;
 };
 
 class Focus : public CoreTest {
@@ -126,6 +128,30 @@ TEST_F(Focus, FailedValidationKeepsEverythingAsItIs) {
   EXPECT_EQ(inner->Enable(false), kStatus_ValidationFailed);
   EXPECT_TRUE(fussy->EffectiveCanFocus());
   EXPECT_EQ(other->Enable(false), kStatus_Done);
+}
+
+TEST_F(Focus, TheItemLeftLosesTheFocusAndGetsItBackWhenNobodyElseTakesIt) {
+  auto* held = Add<FussyButton>(pane_);
+  Add<FussyButton>(pane_)->refuses = true;
+  std::vector<bool> told;
+  held->told = &told;
+  const auto after = [&](const std::function<Status()>& change, Status status) {
+    told.clear();
+    EXPECT_EQ(change(), status);
+    EXPECT_EQ(Current(), held);
+    return told;
+  };
+  const auto traverse = [&] { return window_->GotoNextFocusItem(true); };
+  ASSERT_EQ(window_->SetCurrentFocus(held), kStatus_Done);
+
+  // The other item refuses: the focus goes back to the item that had it.
+  EXPECT_EQ(after(traverse, kStatus_Refused), (std::vector<bool>{false, true}));
+  held->fails = [] { return true; };
+  EXPECT_EQ(after(traverse, kStatus_Done), std::vector<bool>{true});
+  held->fails = [] { return false; };
+  told.clear();
+  EXPECT_EQ(window_->SetVisibility(false), kStatus_Done);
+  EXPECT_EQ(told, std::vector<bool>{false});
 }
 
 TEST_F(Focus, ValidationMayDestroyTheWindow) {
