@@ -63,10 +63,18 @@ TEST_F(GlossaTest, TheMainDictionaryAndThePluginsAreHandedOverOnce) {
 TEST_F(GlossaTest, ADictionaryThatCannotBeReadIsSkippedAndItsStreamClosed) {
   host_.suites.Refuse(kKIVHostInitUnicodeSuite);
   host_.main_dictionary = kiv_;  // which has none
-  host_.data_filter_suite.Tell = [](auto...) { return 77; };
+  static int measured = 0;
+  host_.data_filter_suite.Tell = [](auto...) {
+    ++measured;
+    return 77;
+  };
   Start();
   Register(client_, "$$$/A=unread");
   EXPECT_EQ(LookUp("$$$/A=x").Multibyte(), "x");
+  // Nor is it tried again.
+  const int tried = measured;
+  EXPECT_EQ(LookUp("$$$/A=y").Multibyte(), "y");
+  EXPECT_EQ(measured, tried);
   EXPECT_THAT(handed_over_, ElementsAre());
 }
 

@@ -167,6 +167,7 @@ TEST_F(BasicSuiteTest, OnlyKeyedLiteralsAreLookedUpAndOnlyWithASize) {
   host_.dictionary_suite.NewString = [](WRPlugin* plugin, const char* key,
                                         VTGlossaString** string) {
     const std::string text = key;
+    if (text.starts_with("$$$/Refused")) return WRErr{kWRErr_BadParameter};
     if (text.starts_with("$$$")) return new_string(plugin, key, string);
     return new_string(plugin, ("$$$/" + text + "=" + text).c_str(), string);
   };
@@ -177,6 +178,7 @@ TEST_F(BasicSuiteTest, OnlyKeyedLiteralsAreLookedUpAndOnlyWithASize) {
     std::string text;
   } cases[] = {{"$$$/Key=Default", true, true, "Default"},
                {"$$$/Key=Default", false, false, "untouched"},
+               {"$$$/Refused=Default", true, false, "untouched"},
                {"Plain", true, false, "untouched"},
                {"$$/Key=Default", true, false, "untouched"},
                {nullptr, true, false, "untouched"}};
@@ -189,6 +191,16 @@ TEST_F(BasicSuiteTest, OnlyKeyedLiteralsAreLookedUpAndOnlyWithASize) {
     EXPECT_EQ(buffer, each.text) << &each - cases;
     EXPECT_EQ(size, each.found ? each.text.size() + 1 : sizeof buffer) << &each - cases;
   }
+  // Without a buffer, only the size that the text needs is reported; a text that the host cannot
+  // give is not found.
+  uint32_t size = 16;
+  EXPECT_TRUE(basic_->LookUpGlossa(client_, "$$$/Key=Default", nullptr, &size));
+  EXPECT_EQ(size, sizeof "Default");
+  host_.glossa_suite.GetMultibyteText = [](VTGlossaString*, char*, uint32_t, KIVBoolean) {
+    return WRErr{kWRErr_BadParameter};
+  };
+  char buffer[16] = "";
+  EXPECT_FALSE(basic_->LookUpGlossa(client_, "$$$/Key=Default", buffer, &size));
 }
 
 TEST_F(BasicSuiteTest, TheLastErrorIsWhatAResourceHandlerLeftAndGoesWhereItIsAskedFor) {
