@@ -158,10 +158,12 @@ TEST_F(RuntimeTest, ContextsGoThroughTheHostsProcedures) {
   client_->module = &log;
   EXPECT_EQ(ResContext(client_).GetResourceFile(), &log);
   EXPECT_EQ(ResContext(nullptr).GetResourceFile(), nullptr);
-  gKIV->resource_access_procs.open = [](WRPlugin*, WRAccessInfo* info) {
-    *info = {&file, nullptr};
+  // The second word is taken when it is set.
+  gKIV->resource_access_procs.open = [](WRPlugin* plugin, WRAccessInfo* info) {
+    *info = {&file, plugin ? &log : nullptr};
   };
-  EXPECT_EQ(ResContext(client_).GetResourceFile(), &file);
+  EXPECT_EQ(ResContext(client_).GetResourceFile(), &log);
+  EXPECT_EQ(ResContext(nullptr).GetResourceFile(), &file);
 }
 
 }  // namespace
