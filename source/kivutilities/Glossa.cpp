@@ -97,8 +97,9 @@ bool Glossa::HasUnicodeText() {
 }
 
 void Glossa::GetText(KIVUIString& out, bool unicode) const {
-  // One spare zero, should a host leave the terminator out of its sizes.
-  if (unicode) {
+  // One spare zero, should a host leave the terminator out of its sizes. A host whose
+  // keyed-string suite lacks the UTF-16 slots gives the 8-bit text.
+  if (unicode && HasUnicodeText()) {
     const uint32_t size = GetUnicodeBufferSize();
     std::vector<uint16_t> buffer(size_t{size} + 1);
     GetUnicodeText(buffer.data(), size, true);

@@ -78,6 +78,15 @@ TEST_F(GlossaTest, ADictionaryThatCannotBeReadIsSkippedAndItsStreamClosed) {
   EXPECT_THAT(handed_over_, ElementsAre());
 }
 
+TEST_F(GlossaTest, AHostWithoutUTF16KeyedTextsGivesItsEightBitText) {
+  host_.glossa_suite.GetUnicodeBufferSize = nullptr;
+  host_.glossa_suite.GetUnicodeText = nullptr;
+  host_.main_dictionary = kiv_;
+  Start();
+  Register(kiv_, "$$$/A=main");
+  EXPECT_EQ(LookUp("$$$/A=x").Multibyte(), "main");
+}
+
 TEST_F(GlossaTest, WithoutTheHostsSuitesKeysStayAsWritten) {
   host_.suites.Refuse(kVTGlossaDictionarySuite);
   Start();
