@@ -329,6 +329,43 @@ TEST_F(RadioGroup, TheArrowKeysLeaveTheWindowsFocusOnTheMemberTheySelect) {
   EXPECT_EQ(clicks_, "131");
 }
 
+// A hidden member cannot take the keyboard. When the arrow keys select one, the keyboard stays
+// where the walk moved it: on the next shown, enabled member of the group in the focus order,
+// starting from the member that the window last focused, past the items between (here another
+// group's button). A first arrow key from a click makes that member the window's focus.
+TEST_F(RadioGroup, AnArrowKeyThatSelectsAHiddenMemberLeavesTheKeyboardOnTheNextShownOne) {
+  ZELRadioButtonGroupRef other = Read(groups_->Create);
+  for (const char16_t* label : {u"X", u"4"}) {
+    const WRZELRect bounds = NextRow();
+    members_.push_back(Read(radios_->Create, pane_, &bounds, W(label)));
+  }
+  EXPECT_OK(groups_->AddToGroup(other, members_[3]));
+  EXPECT_OK(groups_->AddToGroup(group_, members_[4]));
+  const struct {
+    const char* click;
+    guint first, then;
+    int hidden, disabled;
+    uint32_t selected;
+    const char* keyboard;
+  } cases[] = {{"2", GDK_Up, GDK_Down, 2, 0, 2, "3"},
+               {"2", GDK_Up, GDK_Down, 2, 3, 2, "4"},
+               {"3", GDK_Down, GDK_Up, 3, 0, 3, "2"}};
+  for (const auto& each : cases) {
+    SCOPED_TRACE(testing::Message() << "hidden " << each.hidden << ", disabled " << each.disabled);
+    ClickOn(each.click);
+    PressKey(each.first);
+    EXPECT_OK(Hide(members_[each.hidden - 1]));
+    const ZELItemRef disabled = each.disabled ? AsItem(members_[each.disabled - 1]) : nullptr;
+    if (disabled) items_->Enable(disabled, false);
+    PressKey(each.then);
+    EXPECT_EQ(Selected(), each.selected);
+    EXPECT_TRUE(gtk_widget_has_focus(FindButton(nullptr, each.keyboard)));
+    EXPECT_OK(Show(members_[each.hidden - 1]));
+    if (disabled) items_->Enable(disabled, true);
+  }
+  EXPECT_OK(groups_->Destroy(other));
+}
+
 TEST_F(RadioGroup, EnablesAndHidesItsMembers) {
   EXPECT_OK(groups_->Enable(group_, false));
   EXPECT_OK(groups_->SetVisibility(group_, false));
