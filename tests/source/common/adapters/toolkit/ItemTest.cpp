@@ -277,6 +277,27 @@ TEST_F(ItemTest, AFontReachesTheWidgetButOnlyStaticTextAnswersForColours) {
   EXPECT_EQ(items_->GetForeColor(Add(dialog_, 5, kKIVItemType_Slider)), kKIVColor_Default);
 }
 
+// The desktop's font is not the dialog's: every new item shows the dialog's ordinary font.
+TEST_F(ItemTest, EachItemShowsTheDialogsFontAndNotTheDesktops) {
+  g_object_set(gtk_settings_get_default(), "gtk-font-name", "Serif 17", nullptr);
+  const std::pair<const char*, GType> kCases[] = {
+      {kKIVItemType_TextStatic, GTK_TYPE_LABEL},
+      {kKIVItemType_TextPushButton, GTK_TYPE_LABEL},
+      {kKIVItemType_TextCheckBox, GTK_TYPE_LABEL},
+      {kKIVItemType_TextEdit, GTK_TYPE_ENTRY},
+  };
+  Open(dialog_);
+  for (const auto& [type, widget_type] : kCases) {
+    const KIVItemRef item = Add(dialog_, 3, type, "Text");
+    Settle();
+    const PangoFontDescription* font =
+        gtk_widget_get_style(FindWidget(WidgetOf(item), widget_type))->font_desc;
+    EXPECT_STRCASEEQ(pango_font_description_get_family(font), "sans") << type;
+    EXPECT_EQ(pango_font_description_get_size(font), 10 * PANGO_SCALE) << type;
+    EXPECT_EQ(items_->GetFont(item), kKIVFont_Default) << type;
+  }
+}
+
 TEST_F(ItemTest, AFontThatTheWidgetHasAlreadyLeavesItsStyle) {
   const KIVItemRef edit = Add(dialog_, 3, kKIVItemType_TextEdit, "Text");
   Open(dialog_);
