@@ -243,6 +243,12 @@ TEST_F(ItemTest, AnEventGoesToTheNearestNotifyProc) {
                         }));
   Click(WidgetOf(button));
   EXPECT_THAT(TakeLog(), ElementsAre("frame: 11", "dialog: User Changed 11"));
+
+  // Only a commit goes on: a value that is changing stops at the container.
+  const KIVItemRef slider = AddIn(frame, 12, kKIVItemType_Slider, {20, 80, 200, 110});
+  items_->Activate(slider, true);
+  PressKey(GDK_Right);
+  EXPECT_THAT(TakeLog(), ElementsAre("frame: 12"));
 }
 
 TEST_F(ItemTest, ANotifyProcMayReplaceItselfOrThrowButNotKeepItsNotifier) {
