@@ -244,6 +244,30 @@ TEST_F(ItemSuite, PaneInAHostContainer) {
   EXPECT_EQ(std::pair(width, height), std::pair(-1, -1));
   EXPECT_OK(panes_->Destroy(pane));
   EXPECT_EQ(gtk_bin_get_child(GTK_BIN(window)), nullptr);
+
+  // A host's own layout holds the pane where it was asked to be.
+  GtkWidget* layout = gtk_layout_new(nullptr, nullptr);
+  gtk_container_add(GTK_CONTAINER(window), layout);
+  EXPECT_OK(panes_->CreateInPlatformWindow(layout, &placed, &pane));
+  GList* children = gtk_container_get_children(GTK_CONTAINER(layout));
+  ASSERT_EQ(g_list_length(children), 1u);
+  int x = 0;
+  int y = 0;
+  gtk_container_child_get(GTK_CONTAINER(layout), GTK_WIDGET(children->data), "x", &x, "y", &y,
+                          nullptr);
+  g_list_free(children);
+  EXPECT_EQ(std::pair(x, y), std::pair(10, 20));
+  EXPECT_OK(panes_->Destroy(pane));
+
+  // Any container for one child gives its child up, as the window did.
+  GtkWidget* frame = gtk_frame_new(nullptr);
+  gtk_layout_put(GTK_LAYOUT(layout), frame, 0, 0);
+  GtkWidget* framed = gtk_label_new("Framed");
+  gtk_container_add(GTK_CONTAINER(frame), framed);
+  ASSERT_EQ(panes_->CreateInPlatformWindow(frame, &bounds, &pane), kZELErr_None);
+  EXPECT_TRUE(GTK_IS_LAYOUT(gtk_bin_get_child(GTK_BIN(frame))));
+  g_object_unref(framed);
+  EXPECT_OK(panes_->Destroy(pane));
 }
 
 TEST_F(ItemSuite, AutomationAttributesBecomeObjectData) {
