@@ -95,10 +95,11 @@ TEST_F(TabTest, IndexesAndTitlesFollowTheTabsInTheStrip) {
   EXPECT_EQ(Selected(), tab_[2]);
   EXPECT_EQ(Screen(), "A[C] c");
   EXPECT_OK(SetText(tab_[2], u"See"));
-  EXPECT_OK(SetText(tab_[1], u"Bee"));
+  // "&" and "_" mark no mnemonic in a tab's title.
+  EXPECT_OK(SetText(tab_[1], u"B_&e"));
   EXPECT_EQ(Screen(), "A[See] c");
   EXPECT_OK(Show(tab_[1]));
-  EXPECT_EQ(Screen(), "ABee[See] c");
+  EXPECT_EQ(Screen(), "AB_&e[See] c");
 }
 
 TEST_F(TabTest, AClickSwitchesThePageBeforeItIsReported) {
@@ -108,6 +109,9 @@ TEST_F(TabTest, AClickSwitchesThePageBeforeItIsReported) {
   Click(FindLabel(nullptr, "B"));
   EXPECT_THAT(reported, ElementsAre(tab_[1]));
   EXPECT_EQ(Screen(), "A[B]C b");
+  Click(FindLabel(nullptr, "A"));
+  EXPECT_THAT(reported, ElementsAre(tab_[1], tab_[0]));
+  EXPECT_EQ(Screen(), "[A]BC a");
 }
 
 TEST_F(TabTest, AHandlerMayRemoveTheTabThatIsBeingClicked) {
@@ -163,6 +167,9 @@ TEST_F(TabTest, PagesLieBelowAStripThatSpansTheGroup) {
   g_object_unref(line);
   EXPECT_EQ(height, line_height + 15);
   EXPECT_EQ(BoundsOf(tab_[0]), (WRZELRect{-6, height, 306, 200 - height}));
+  // The same inside a group that does not lie at its pane's corner.
+  const ZELTabGroupRef placed = NewGroup({20, 210, 320, 410});
+  EXPECT_EQ(BoundsOf(Read(tabs_->Create, placed)), (WRZELRect{-6, height, 306, 200 - height}));
   EXPECT_OK(SetBounds(group_, {0, 0, 350, 200}));
   Settle();
   EXPECT_EQ(strip->allocation.width, 350);
@@ -175,6 +182,7 @@ TEST_F(ContainerTest, AGroupBoxKeepsItsPaneBelowTheTitleAtFullSize) {
   const auto* boxes = NEWEST(ZELGroupBoxSuite);
   const WRZELRect bounds{10, 10, 210, 110};
   const ZELGroupBoxRef box = Read(boxes->Create, pane_, &bounds, W(u"Title"));
+  EXPECT_EQ(TextOf(box), u"Title");
   const ZELPaneRef inner = Read(boxes->GetPane, box);
   const int32_t top = BoundsOf(inner).top;
   EXPECT_GT(top, 5);
@@ -187,6 +195,10 @@ TEST_F(ContainerTest, AGroupBoxKeepsItsPaneBelowTheTitleAtFullSize) {
   Watch(NewField(u"", kPlain, inner), {kZELEvent_Destroy});
   ShowWindow();
   EXPECT_EQ(ShownText(FindWidget(nullptr, GTK_TYPE_FRAME)), "R&D");
+  // The pane starts below the title.
+  const GtkAllocation& frame = FindWidget(nullptr, GTK_TYPE_FRAME)->allocation;
+  const GtkAllocation& title = FindLabel(nullptr, "R&D")->allocation;
+  EXPECT_GE(top, title.y + title.height - frame.y);
   EXPECT_EQ(TextOf(box), u"R&D");
   EXPECT_TRUE(gtk_widget_has_focus(Entry()));
   EXPECT_EQ(items_->SetFocus(AsItem(box), true), kZELErr_FocusRefused);
