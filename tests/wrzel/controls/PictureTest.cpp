@@ -147,6 +147,20 @@ TEST_F(PictureTest, APushButtonIsSelectedOnlyWhileItIsHeldDown) {
   EXPECT_EQ(Read(picture_buttons_->GetCurrentImageState, button), 3u);
 }
 
+// A window that the click opens belongs to the button's window, though another was made since.
+TEST_F(PictureTest, AClickMakesItsWindowTheActiveOne) {
+  const ZELPicturePushButtonRef button = NewPictureButton(kZELButtonMode_Push);
+  GtkWidget* window = ShowWindow();
+  NewWindow(window_ids_.kStyle_DocumentWindow, u"Newer");
+  GtkWindow* parent = nullptr;
+  On(button, kZELEvent_Commit, [&](ZELEventInfoRef) {
+    NewWindow(window_ids_.kStyle_FloatingWindow, u"Palette");
+    parent = gtk_window_get_transient_for(GTK_WINDOW(FindWindow("Palette")));
+  });
+  Click(Canvas());
+  EXPECT_EQ(GTK_WIDGET(parent), window);
+}
+
 // The dotted ring shows on a picture button while it has the focus, and only then.
 TEST_F(PictureTest, APictureButtonShowsAFocusRingOnlyWhileItHasTheFocus) {
   const ZELPicturePushButtonRef button = NewPictureButton(kZELButtonMode_Push);
