@@ -378,6 +378,16 @@ TEST_F(RadioGroup, EnablesAndHidesItsMembers) {
   EXPECT_TRUE(Read(groups_->IsEnabled, group_) && Read(groups_->IsVisible, group_));
 }
 
+// At either end the arrow keys are GTK's, which goes round to the other end.
+TEST_F(RadioGroup, AtEitherEndTheArrowKeysAreLeftToGtk) {
+  ClickOn("1");
+  PressKey(GDK_Left);
+  EXPECT_EQ(States(), "001");
+  PressKey(GDK_Down);
+  EXPECT_EQ(States(), "100");
+  EXPECT_EQ(clicks_, "131");
+}
+
 TEST_F(RadioGroup, ClickByArrowKeyMayDestroyTheGroupAndTheWindow) {
   ClickOn("1");
   On(members_[1], kZELEvent_Commit, [&](auto) {
