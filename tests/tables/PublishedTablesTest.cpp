@@ -1,4 +1,5 @@
 #include <cstddef>
+#include <map>
 #include <set>
 #include <vector>
 
@@ -150,6 +151,33 @@ TEST_F(PublishedTablesTest, EachHasItsNameVersionAndSlotOrder) {
   EXPECT_EQ(suites.size(), 43u);
   EXPECT_EQ(published.size(), 103u);
   EXPECT_EQ(slots, 4315u);
+}
+
+// A client calls by position, so an older table whose slots were those of another version, or
+// moved along by one, would reach the wrong procedures with the wrong arguments.
+TEST_F(PublishedTablesTest, AnOlderVersionsSlotIsTheNewestsProcedureOfThatName) {
+  const auto procedures = [&](const Table& table) {
+    std::map<std::string_view, AnyProc> found;
+    const auto* procs = static_cast<const AnyProc*>(host_.Peek<void>(table.name, table.version));
+    for (const Slot& slot : table.slots) found[slot.name] = procs[slot.offset / sizeof(AnyProc)];
+    return found;
+  };
+  std::map<std::string_view, const Table*> newest;
+  for (const Table& table : kTables) {
+    const Table*& known = newest[table.name];
+    if (!known || known->version < table.version) known = &table;
+  }
+  size_t shared = 0;
+  for (const Table& table : kTables) {
+    const auto newer = procedures(*newest[table.name]);
+    for (const auto& [name, proc] : procedures(table)) {
+      const auto same = newer.find(name);
+      if (same == newer.end()) continue;
+      EXPECT_EQ(proc, same->second) << table.name << ' ' << table.version << ' ' << name;
+      ++shared;
+    }
+  }
+  EXPECT_GT(shared, 3000u);
 }
 
 TEST_F(PublishedTablesTest, EverySlotSurvivesArgumentsOfNullAndZero) {

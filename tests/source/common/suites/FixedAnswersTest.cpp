@@ -2,6 +2,7 @@
 
 #include "kiv/KIVBasicSuite.h"
 #include "kiv/KIVDialogGroupSuite.h"
+#include "kiv/legacy/KIVDialogSuite.h"
 #include "tests/support/DialogTest.h"
 
 namespace {
@@ -23,6 +24,12 @@ TEST_F(FixedAnswersTest, NoClassicDialogAlertAboutBoxOrTipEverAppears) {
   EXPECT_EQ(dialogs_->Create(client_, "D", 1, kKIVDialogStyle_Floating, init, nullptr, 0), nullptr);
   EXPECT_EQ(dialogs_->Modal(client_, "D", 1, kKIVDialogStyle_Modal, init, nullptr, 0), 0);
   EXPECT_EQ(dialogs_->PopupModal(client_, "D", 1, init, nullptr, 0), 0);
+  // The same through the shims of the versions before options and names.
+  const auto* dialogs2 = Suite<KIVDialogSuite2>(kKIVDialogSuite, 2);
+  const auto* dialogs3 = Suite<KIVDialogSuite3>(kKIVDialogSuite, 3);
+  EXPECT_EQ(dialogs2->Create_V3(client_, "D", 1, kKIVDialogStyle_Floating, init, nullptr), nullptr);
+  EXPECT_EQ(dialogs2->Modal_V2(client_, 1, kKIVDialogStyle_Modal, init, nullptr), 0);
+  EXPECT_EQ(dialogs3->Modal_V3(client_, "D", 1, kKIVDialogStyle_Modal, init, nullptr), 0);
   // Before any item type is registered there is nothing to refuse.
   EXPECT_EQ(dialogs_->UnregisterItemType(client_, "Gauge"), kWRErr_None);
 

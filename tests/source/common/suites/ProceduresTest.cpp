@@ -53,6 +53,7 @@ struct MockDialog : FakeDialog {
   MOCK_METHOD(void, SetDefaultItemID, (int32_t), (override));
   MOCK_METHOD(void, SetOKItemID, (int32_t), (override));
   MOCK_METHOD(void, GetCursorID, (WRPlugin**, int32_t*), (override));
+  MOCK_METHOD(KIVTimerID, CreateTimer, (uint32_t, uint32_t, TimerProc, TimerAbortProc), (override));
 };
 
 template <class Fake>
@@ -159,6 +160,8 @@ TEST_F(ProceduresTest, OldVersionsSupplyTheArgumentsAddedSince) {
       .WillRepeatedly(Return(item_.get()));
   EXPECT_EQ(dialogs2->CreateItem_V3(dialog_.ref(), 7, "T", &kRect, nullptr, this), item_.ref());
   EXPECT_EQ(items4->Create_V4(dialog_.ref(), 7, "T", &kRect, nullptr, this), item_.ref());
+  EXPECT_CALL(*dialog_, CreateTimer(20, 4, nullptr, nullptr)).WillOnce(Return(3));
+  EXPECT_EQ(dialogs2->CreateTimer_V3(dialog_.ref(), 20, 4, nullptr, nullptr), 3u);
   EXPECT_CALL(*item_, GetCursorID).WillOnce(DoAll(SetArgPointee<0>(client_), SetArgPointee<1>(9)));
   WRPlugin* cursorPlugin = nullptr;
   int32_t cursor = 0;
@@ -182,6 +185,17 @@ TEST_F(ProceduresTest, OldVersionsSupplyTheArgumentsAddedSince) {
         entries1->CreateTimer_V3);
   check(node_, nodes1->SetDisabledPictureID_V1, nodes1->GetSelectedPictureID_V1,
         nodes1->CreateTimer_V1);
+}
+
+TEST_F(ProceduresTest, TheHelpStubsOfOldVersionsReachNothingAndGiveZero) {
+  const auto* items8 = Suite<KIVItemSuite8>(kKIVItemSuite, 8);
+  const auto* dialogs8 = Suite<KIVDialogSuite8>(kKIVDialogSuite, 8);
+  items8->SetHelpID_DEPRECATED(item_.ref(), 5);
+  items8->Help_DEPRECATED(item_.ref());
+  EXPECT_EQ(items8->GetHelpID_DEPRECATED(item_.ref()), 0);
+  dialogs8->SetHelpID_DEPRECATED(dialog_.ref(), 5);
+  dialogs8->Help_DEPRECATED(dialog_.ref());
+  EXPECT_EQ(dialogs8->GetHelpID_DEPRECATED(dialog_.ref()), 0);
 }
 
 TEST_F(ProceduresTest, SomeProceduresCallMoreThanTheirNamesake) {
