@@ -121,6 +121,19 @@ TEST_F(SpinEditTest, StepsByOneAsTheFirstItemOfTheProcess) {
   EXPECT_THAT(TakeLog(), Contains("7: User Changed 7"));
 }
 
+// Its steps are its units' own, small with an arrow key and large with shift.
+TEST_F(SpinEditTest, StepsByTheDefaultsOfItsUnits) {
+  items_->SetUnits(spin_, kKIVUnits_Inch);
+  items_->SetPrecision(spin_, 3);
+  Open(dialog_);
+  items_->Activate(spin_, true);
+  for (const auto& [modifiers, step] : {std::pair{0u, 9.f}, {GDK_SHIFT_MASK, 72.f}}) {
+    items_->SetFloatValue(spin_, 0);
+    PressKey(GDK_Up, modifiers);
+    EXPECT_EQ(items_->GetFloatValue(spin_), step) << modifiers;
+  }
+}
+
 TEST_F(SpinEditTest, ActivateFocusesTheFieldWhoseTypingNotifies) {
   const KIVItemRef other = Add(dialog_, 8, kKIVItemType_TextEdit);
   Open(dialog_);
