@@ -118,7 +118,14 @@ TEST_F(SpinEditTest, StepsByOneAsTheFirstItemOfTheProcess) {
   Open(dialog_);
   Click(FindWidget(WidgetOf(dialog_), GTK_TYPE_BUTTON));
   EXPECT_EQ(items_->GetIntValue(spin_), 1);
-  EXPECT_THAT(TakeLog(), Contains("7: User Changed 7"));
+  // The arrows' value change and the field's new text, then the arrows' click and the field's
+  // commit of its new text.
+  EXPECT_THAT(TakeLog(), ElementsAre("7: Intermediate Changed 7", "7: Intermediate Changed 7",
+                                     "7: User Changed 7", "7: User Changed 7"));
+  // Shift and an arrow key take the large step, the usual one too, to the next multiple of it.
+  items_->Activate(spin_, true);
+  PressKey(GDK_Up, GDK_SHIFT_MASK);
+  EXPECT_EQ(items_->GetIntValue(spin_), 10);
 }
 
 // Its steps are its units' own, small with an arrow key and large with shift.
