@@ -140,6 +140,34 @@ TEST_F(ValueItemTest, ASliderHasItsLimitsInThreeForms) {
   EXPECT_EQ(items_->GetMinIntValue(slider), 0);
 }
 
+TEST_F(ValueItemTest, ASliderAndAProgressBarStartAtZeroInZeroToHundred) {
+  int32_t id = 3;
+  for (const char* type : {kKIVItemType_Slider, kKIVItemType_ProgressBar}) {
+    const KIVItemRef item = Add(dialog_, id++, type);
+    EXPECT_THAT((std::vector{items_->GetIntValue(item), items_->GetMinIntValue(item),
+                             items_->GetMaxIntValue(item)}),
+                ElementsAre(0, 0, 100))
+        << type;
+  }
+}
+
+// The value follows a limit that passes it, and a limit that would cross the other is refused.
+TEST_F(ValueItemTest, AProgressBarKeepsItsValueWithinItsLimits) {
+  const KIVItemRef bar = Add(dialog_, 3, kKIVItemType_ProgressBar);
+  const auto state = [&] {
+    return std::vector{items_->GetMinIntValue(bar), items_->GetIntValue(bar),
+                       items_->GetMaxIntValue(bar)};
+  };
+  items_->SetIntValue(bar, 50);
+  EXPECT_THAT(state(), ElementsAre(0, 50, 100));
+  items_->SetMinIntValue(bar, 60);
+  EXPECT_THAT(state(), ElementsAre(60, 60, 100));
+  items_->SetMaxIntValue(bar, 80);
+  items_->SetMinIntValue(bar, 90);
+  items_->SetIntValue(bar, 100);
+  EXPECT_THAT(state(), ElementsAre(60, 80, 80));
+}
+
 TEST_F(ValueItemTest, AProgressBarsNumbersDoNotWrap) {
   const KIVItemRef bar = Add(dialog_, 3, kKIVItemType_ProgressBar);
   items_->SetMaxIntValue(bar, 70000);
