@@ -6,6 +6,7 @@
 #include "kiv/ZELTextControlSuite.h"
 #include "kiv/ZELWindowSuite.h"
 #include "tests/support/DialogTest.h"
+#include "tests/support/ShownLists.h"
 #include "util/Geometry.h"
 
 namespace {
@@ -128,6 +129,27 @@ TEST_F(ItemTest, OptionOneKeepsTheUserFromSortingATable) {
     EXPECT_EQ(tables->GetUserCanSort(table, &answer), kZELErr_None);
     EXPECT_EQ(answer, can_sort) << options;
   }
+}
+
+// A row that the user selects reaches the table's own procedure, not the dialog's.
+TEST_F(ItemTest, ATablesProcedureHearsTheUsersSelection) {
+  const auto* tables = Suite<ZELMultiColumnListViewSuite>(kZELMultiColumnListViewSuite,
+                                                          kZELMultiColumnListViewSuiteVersion);
+  const KIVItemRef item = Add(dialog_, 9, kKIVItemType_MultiColumnListView, {0, 0, 200, 100});
+  ZELMultiColumnListViewRef table = nullptr;
+  ASSERT_EQ(tables->DownCast(conversion_->GetZELItemRef(item), &table), kZELErr_None);
+  uint32_t column = 0;
+  uint32_t row = 0;
+  ASSERT_EQ(tables->AddColumn(table, 0, W(u"Name"), kZELColumnJustify_Left, 80, 200, 10,
+                              kZELColumnKind_Text, &column),
+            kZELErr_None);
+  ASSERT_EQ(tables->AddRow(table, &row), kZELErr_None);
+  ASSERT_EQ(tables->SetCellText(table, row, column, W(u"a")), kZELErr_None);
+  LogNotifications(dialog_);
+  LogNotifications(item);
+  Open(dialog_);
+  Click(PointOnRow(FindTreeView(WidgetOf(item)), "0"));
+  EXPECT_THAT(TakeLog(), ElementsAre("9: User Changed 9"));
 }
 
 TEST_F(ItemTest, KeepsItsIDAndDataButItsInitProcIsNeverCalled) {

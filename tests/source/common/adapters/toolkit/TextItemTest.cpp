@@ -49,6 +49,7 @@ TEST_F(TextItemTest, UTF16ComesBackUnitForUnit) {
        {kKIVItemType_TextEdit, kKIVItemType_TextEditMultiLine, kKIVItemType_TextStatic,
         kKIVItemType_TextPushButton, kKIVItemType_Frame}) {
     const KIVItemRef item = Add(dialog_, 3, type);
+    EXPECT_EQ(TextOf(item), u"") << type;
     items_->SetTextW(item, W(text.c_str()));
     EXPECT_EQ(TextOf(item), text) << type;
   }
