@@ -61,6 +61,10 @@ TEST_F(ClassicDialogTest, InitGetsTheReferenceThatCreateReturnsAndRunsBeforeTheM
   EXPECT_EQ(found, dialog);
   groups_->GetNamedDialog("Dialog ", &found);
   EXPECT_EQ(found, nullptr);
+  // Of two with the name, the first in the list.
+  Create(nullptr);
+  groups_->GetNamedDialog("Dialog", &found);
+  EXPECT_EQ(found, dialog);
 }
 
 // The item that each ID finds, the stand-in IDs among them, before and after the default and

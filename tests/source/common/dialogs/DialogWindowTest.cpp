@@ -252,8 +252,14 @@ TEST_F(ClassicWindowTest, TogglingHidesAndRestoresOnlyWhatTheHostMay) {
   groups_->ToggleAllButNoCloseFloatingDialogs();
   EXPECT_EQ(Shown(all), "01110");
   groups_->ToggleAllFloatingDialogs();
+  // The old toggle spares the no-close styles only while the extend key is held.
+  const auto toggle =
+      Suite<KIVDialogGroupSuite1>(kKIVDialogGroupSuite, 1)->ToggleAllFloatingDialogs_DEPRECATED;
+  toggle();
+  EXPECT_EQ(Shown(all), "00110");
+  toggle();
   Windowless().modifiers = kKIVModifier_Extend;
-  Suite<KIVDialogGroupSuite1>(kKIVDialogGroupSuite, 1)->ToggleAllFloatingDialogs_DEPRECATED();
+  toggle();
   EXPECT_EQ(Shown(all), "01110");
 }
 

@@ -114,6 +114,7 @@ TEST_F(FailureValuesTest, DialogGroupSuiteDecodesCodesAndFindsNoDialogs) {
   EXPECT_EQ(groups->IsStandAlonePalette(0x20000), 1);
   EXPECT_EQ(groups->IsStandAlonePalette(0x0100), 0);
   EXPECT_EQ(groups->IsStandAlonePalette(0x0001), 0);
+  EXPECT_EQ(groups->IsStandAlonePalette(0x8000), 0);
   EXPECT_EQ(groups->IsFrontTab(-1), 65536);
   EXPECT_EQ(groups->IsCollapsed(-1), 131072);
   EXPECT_EQ(groups->IsDockVisible(0), 1);

@@ -66,3 +66,38 @@ TEST_F(FixedAnswersTest, NoClassicDialogAlertAboutBoxOrTipEverAppears) {
 }
 
 }  // namespace
+
+// The group procedures that take a toolkit window still check every argument. A toolkit window
+// reports no name of its own.
+TEST_F(FixedAnswersTest, DialogGroupProceduresNameAWindowAndRefuseNullArguments) {
+  const auto* groups = Suite<KIVDialogGroupSuite3>(kKIVDialogGroupSuite, 3);
+  KIVDialogRef window = conversion_->CreateZELWindow(
+      client_, "Palette", 3, kKIVDialogStyle_Floating, nullptr, nullptr, 0, nullptr);
+  ASSERT_NE(window, nullptr);
+  const char* name = nullptr;
+  EXPECT_EQ(groups->GetDialogName(window, &name), kWRErr_None);
+  EXPECT_STREQ(name, "");
+
+  const char* const kept_name = "kept";
+  int32_t code = 7;
+  KIVDialogRef found = window;
+  const auto refused = [&](const char* what, WRErr error) {
+    EXPECT_EQ(error, kWRErr_BadParameter) << what;
+    EXPECT_EQ(code, 7) << what;
+    EXPECT_EQ(found, window) << what;
+  };
+  name = kept_name;
+  refused("name of no name", groups->GetDialogName(window, nullptr));
+  refused("info without a code", groups->GetDialogGroupInfo(window, &name, nullptr));
+  EXPECT_EQ(name, kept_name);
+  refused("info without a name", groups->GetDialogGroupInfo(window, nullptr, &code));
+  refused("info of no group", groups->SetDialogGroupInfo(window, nullptr, 0x10101));
+  refused("tab of no group", groups->SetTabGroup(window, nullptr, true));
+  refused("count nowhere", groups->CountDialogs(nullptr));
+  refused("nth nowhere", groups->GetNthDialog(0, nullptr));
+  refused("named nowhere", groups->GetNamedDialog("Palette", nullptr));
+  // A toolkit window is in no dialog list.
+  EXPECT_EQ(groups->GetNamedDialog("Palette", &found), kWRErr_None);
+  EXPECT_EQ(found, nullptr);
+  dialogs_->Destroy(window);
+}
