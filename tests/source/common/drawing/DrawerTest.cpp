@@ -136,8 +136,8 @@ TEST_F(DrawerTest, WrapsWords) {
   EXPECT_EQ(Wrapped(KIVUIString(u"a\n\fb\fc\rd"), 7), (Calls{"a", "b", "c\rd"}));
   EXPECT_EQ(Wrapped(KIVUIString("a lengthy b"), 4), (Calls{"a ", "lengthy", "b"}));
   EXPECT_EQ(Wrapped(KIVUIString(u"a lengthy b"), 4), (Calls{"a ", "leng", "thy ", "b"}));
-  EXPECT_EQ(Wrapped(KIVUIString(u"a\u4E00bc\U0001F600"), 3),
-            (Calls{"a<4E00>", "bc", "<D83D><DE00>"}));
+  EXPECT_EQ(Wrapped(KIVUIString(u"a\u1100bc\U0001F600"), 3),
+            (Calls{"a<1100>", "bc", "<D83D><DE00>"}));
   EXPECT_EQ(Wrapped(KIVUIString(u"nothing fits"), 0), Calls{});
   EXPECT_EQ(Wrapped(KIVUIString(""), 7), Calls{});
 

@@ -51,6 +51,17 @@ TEST_F(DrawerSuiteTest, KeepsItsState) {
   EXPECT_THAT(Read(draw_->GetRGBColor), FieldsAre(0xF100, 0x2200, 0x3300));
   draw_->SetKIVColor(drawer_, kKIVColor_Red);
   EXPECT_EQ(draw_->GetKIVColor(drawer_), kKIVColor_Red);
+  const struct {
+    KIVColor index;
+    uint16_t red, green, blue;
+  } mapped[] = {{kKIVColor_Black, 0, 0, 0},
+                {kKIVColor_White, 0xFF00, 0xFF00, 0xFF00},
+                {kKIVColor_Shadow, 0x7700, 0x7700, 0x7700},
+                {kKIVColor_Red, 0xFF00, 0, 0}};
+  for (const auto& each : mapped) {
+    draw_->SetKIVColor(drawer_, each.index);
+    EXPECT_THAT(Read(draw_->GetRGBColor), FieldsAre(each.red, each.green, each.blue)) << each.index;
+  }
   const KIVRGBColor rgb = {0x1234, 0x5678, 0x9ABC};
   draw_->SetRGBColor(drawer_, &rgb);
   EXPECT_EQ(draw_->GetKIVColor(drawer_), 0x12569AFF);
@@ -128,6 +139,14 @@ TEST_F(DrawerSuiteTest, ClearsToTheThemesBackgroundAndThenDrawsInBlackAgain) {
 }
 
 TEST_F(DrawerSuiteTest, MeasuresText) {
+  // The default font is the widget's own.
+  const int32_t themed = draw_->GetTextWidth(drawer_, "some words");
+  PangoFontDescription* large = pango_font_description_from_string("sans 30");
+  gtk_widget_modify_font(canvas_, large);
+  pango_font_description_free(large);
+  EXPECT_GT(draw_->GetTextWidth(drawer_, "some words"), 2 * themed);
+  gtk_widget_modify_font(canvas_, nullptr);
+
   EXPECT_EQ(draw_->GetTextWidth(drawer_, ""), 4);
   EXPECT_EQ(draw_->GetTextWidth(drawer_, nullptr), 0);
   EXPECT_EQ(draw_->GetTextWidthW(drawer_, W(u"half \xD83D")), 4);
@@ -152,6 +171,12 @@ TEST_F(DrawerSuiteTest, MeasuresText) {
   int requested = 0;
   gtk_widget_get_size_request(canvas_, &requested, nullptr);
   EXPECT_EQ(requested, narrow);
+
+  // The text is wrapped in the drawer's style, and bold text needs more room.
+  const int16_t plain = draw_->GetTextWidth(drawer_, "some longer words");
+  EXPECT_EQ(draw_->GetTextRectHeight(drawer_, plain, "some longer words"), line);
+  draw_->SetFont(drawer_, kKIVFont_SmallBold);
+  EXPECT_GT(draw_->GetTextRectHeight(drawer_, plain, "some longer words"), line);
 }
 
 TEST_F(DrawerSuiteTest, DrawsTextOverAClearedBox) {
@@ -176,8 +201,16 @@ TEST_F(DrawerSuiteTest, DrawsTextOverAClearedBox) {
 
 TEST_F(DrawerSuiteTest, JustifiesAndWrapsBothFormsOfText) {
   const KIVRect box = {0, 0, 100, 50};
-  const int32_t width = draw_->GetTextWidth(drawer_, "Hi");
-  draw_->DrawTextLeft(drawer_, "Hi", &box);
+  // A text of odd width, so that centring rounds each half on its own.
+  std::string text;
+  for (const char letter : std::string("abcdefghijklmnopqrstuvwxyz")) {
+    text = std::string("H") + letter;
+    if (draw_->GetTextWidth(drawer_, text.c_str()) % 2) break;
+  }
+  ASSERT_EQ(draw_->GetTextWidth(drawer_, text.c_str()) % 2, 1);
+  const std::u16string wide_text(text.begin(), text.end());
+  const int32_t width = draw_->GetTextWidth(drawer_, text.c_str());
+  draw_->DrawTextLeft(drawer_, text.c_str(), &box);
   const KIVRect left = TakeInk();
   const struct {
     decltype(draw_->DrawTextLeft) narrow;
@@ -187,9 +220,9 @@ TEST_F(DrawerSuiteTest, JustifiesAndWrapsBothFormsOfText) {
                {draw_->DrawTextCentered, draw_->DrawTextCenteredW, 50 - width / 2},
                {draw_->DrawTextRight, draw_->DrawTextRightW, 99 - width}};
   for (const auto& each : cases) {
-    each.narrow(drawer_, "Hi", &box);
+    each.narrow(drawer_, text.c_str(), &box);
     EXPECT_EQ(TakeInk(), Offset(left, each.x - 2, 0));
-    each.wide(drawer_, W(u"Hi"), &box);
+    each.wide(drawer_, W(wide_text.c_str()), &box);
     EXPECT_EQ(TakeInk(), Offset(left, each.x - 2, 0));
   }
 
