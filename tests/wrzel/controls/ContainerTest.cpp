@@ -191,6 +191,15 @@ TEST_F(ContainerTest, AGroupBoxKeepsItsPaneBelowTheTitleAtFullSize) {
   EXPECT_EQ(BoundsOf(inner), RectAt(0, top, 250, 150));
   EXPECT_OK(SetText(box, u"R&D"));
   EXPECT_EQ(BoundsOf(inner), RectAt(0, top, 250, 150));
+  // The pane follows the box's size under any of its rectangles, and a title puts it back.
+  const WRZELRect in_window =
+      Read(objects_->GetRect, AsObject(box), item_ids_.kRect_BoundsInWindow);
+  const WRZELRect smaller = RectAt(in_window.left, in_window.top, 240, 140);
+  EXPECT_OK(objects_->SetRect(AsObject(box), item_ids_.kRect_BoundsInWindow, &smaller));
+  EXPECT_EQ(BoundsOf(inner), RectAt(0, top, 240, 140));
+  EXPECT_OK(SetBounds(inner, {0, 0, 50, 50}));
+  EXPECT_OK(SetText(box, u"R&D"));
+  EXPECT_EQ(BoundsOf(inner), RectAt(0, top, 240, 140));
 
   Watch(NewField(u"", kPlain, inner), {kZELEvent_Destroy});
   ShowWindow();
