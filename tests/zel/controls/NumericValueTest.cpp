@@ -52,7 +52,7 @@ TEST(NumericValueTest, ReadsNumbersUnitWordsAndCodes) {
         {L"45°", 45},
         {L"1in" + std::wstring(1000, L' '), 72}}},
       {Value::kUnits_None, {{L"12", 12}}},
-      {Value::kUnits_Inch, {{L"2", 144}, {L"72 pt", 72}}},
+      {Value::kUnits_Inch, {{L"2", 144}, {L"72 pt", 72}, {L"2.54 Centimetres", 72}}},
       {Value::kUnits_Pica, {{L"2", 24}, {L"2p1", 25}}},
       {Value::kUnits_Percent, {{L"50", 50}, {L"50%", 50}}},
       {Value::kUnits_Degree, {{L"90°", 90}}},
@@ -125,12 +125,14 @@ TEST(NumericValueTest, ShowsTheValueInItsUnits) {
       {Value::kUnits_Pica, 150, 2, L"12p6"},
       {Value::kUnits_Pica, 143.999f, 2, L"12p0"},
       {Value::kUnits_Pica, -6, 2, L"-0p6"},
+      {Value::kUnits_Pica, -0.5f, 2, L"-0p0.5"},
       {Value::kUnits_Pica, -130.25f, 2, L"-10p10.25"},
       {Value::kUnits_Base16, 10, 2, L"0A"},
       {Value::kUnits_Base16, -1, 2, L"FFFFFFFF"},
       {Value::kUnits_Base16, 1e20f, 2, L"7FFFFFFF"},
       {Value::kUnits_Time, 111694, 2, L"+01:02:03:04"},
       {Value::kUnits_Time, -10, 2, L"-00:00:00:10"},
+      {Value::kUnits_Time, 0, 2, L"+00:00:00:00"},
   };
   for (const auto& [units, number, precision, text] : cases) {
     Value value = WideValue(units, number);
@@ -150,6 +152,12 @@ TEST(NumericValueTest, ValuesOutsideTheRangeAreRefusedButLimitsCarryTheValueAlon
   EXPECT_EQ(value.GetFloat(), 30.5f);
   EXPECT_TRUE(value.SetMaxInt(10));
   EXPECT_EQ(value.GetFloat(), 30.5f) << "no value lies between crossed limits";
+
+  Value lower;
+  lower.SetInt(20);
+  EXPECT_FALSE(lower.SetMaxInt(20)) << "a value at the limit stays";
+  EXPECT_TRUE(lower.SetMaxFloat(12.5f));
+  EXPECT_EQ(lower.GetFloat(), 12.5f);
 }
 
 TEST(NumericValueTest, IntegersRoundAndSaturate) {
@@ -177,18 +185,23 @@ TEST(NumericValueTest, StepsSnapToTheGridAndStopAtTheLimits) {
     Value::ResultType (Value::*step)();
     float to;
     Value::ResultType result = Value::kResult_OK;
+    float small = 1;
   } cases[] = {
       {3, &Value::IncrementSmall, 4},
       {2.5f, &Value::IncrementSmall, 3},
       {2.5f, &Value::DecrementSmall, 1},
       {-3, &Value::DecrementSmall, -4},
       {13, &Value::IncrementLarge, 20},
+      {10.05f, &Value::IncrementSmall, 11},
+      // 2.1 / 0.1 falls just short of 21 in single precision.
+      {2.1f, &Value::IncrementSmall, 2.1f + 0.1f, Value::kResult_OK, 0.1f},
       {32767, &Value::IncrementSmall, 32767, Value::kResult_OutOfRange},
       {-32760, &Value::DecrementLarge, -32768, Value::kResult_OutOfRange},
   };
-  for (const auto& [from, step, to, result] : cases) {
+  for (const auto& [from, step, to, result, small] : cases) {
     Value value;
     value.SetFloat(from);
+    value.SetSmallIncrement(small);
     EXPECT_EQ((value.*step)(), result) << from;
     EXPECT_EQ(value.GetFloat(), to) << from;
   }
@@ -199,7 +212,9 @@ TEST(NumericValueTest, AZeroStepIsAskedOfTheProviderAgainForNewUnits) {
     float DefaultSmallIncrement(const ID& units) const override {
       return units == Value::kUnits_Inch ? 9 : 3;
     }
-    float DefaultLargeIncrement(const ID&) const override { return 1000; }
+    float DefaultLargeIncrement(const ID& units) const override {
+      return units == Value::kUnits_Inch ? 90 : 1000;
+    }
   } defaults;
   Value value;
   value.SetSmallIncrement(0);
@@ -215,6 +230,19 @@ TEST(NumericValueTest, AZeroStepIsAskedOfTheProviderAgainForNewUnits) {
   value.IncrementSmall();
   EXPECT_EQ(value.GetFloat(), 12);
   EXPECT_EQ(value.GetLargeIncrement(), 10) << "a step that was set survives new units";
+  EXPECT_FALSE(value.SetUnits(Value::kUnits_Point)) << "the same units are no change";
+
+  value.SetLargeIncrement(0);
+  value.IncrementLarge();
+  EXPECT_EQ(value.GetLargeIncrement(), 1000);
+  value.SetUnits(Value::kUnits_Inch);
+  value.IncrementLarge();
+  EXPECT_EQ(value.GetLargeIncrement(), 90);
+  value.SetSmallIncrement(0);
+  value.IncrementSmall();
+  value.SetSmallIncrement(5);
+  value.SetUnits(Value::kUnits_Point);
+  EXPECT_EQ(value.GetSmallIncrement(), 5) << "a step set after a default survives new units";
   Value::sDefaultProvider = nullptr;
 }
 
@@ -226,6 +254,8 @@ TEST(NumericValueTest, TheHostCanReplaceUnitWordsAndSuffixes) {
   EXPECT_EQ(value.SetText(L"2 zoLL"), Value::kResult_OK);
   EXPECT_EQ(value.GetText(), L"2Zoll");
   EXPECT_EQ(value.SetText(L"2 in"), Value::kResult_InvalidNumber);
+  StringRegistry::SetText(Value::kUnits_Pica, L" pica ");
+  EXPECT_EQ(WideValue(Value::kUnits_Pica, 18).GetText(), L"1 pica 6");
 
   Value::ClearUnitsMatchingTable();
   StringRegistry::SetText(Value::kUnits_Inch, L" in");
