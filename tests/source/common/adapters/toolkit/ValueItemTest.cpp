@@ -55,6 +55,8 @@ TEST_F(ValueItemTest, ARadioGroupHasOneMemberOn) {
     items_->SetBooleanValue(radios[0], true);
     items_->SetBooleanValue(radios[1], true);
     EXPECT_THAT(ValuesOf(radios), ElementsAre(0, 1, 0));
+    items_->SetBooleanValue(radios[1], false);
+    EXPECT_THAT(ValuesOf(radios), ElementsAre(0, 0, 0));
 
     LogNotifications(radios[2]);
     Settle();
@@ -192,6 +194,15 @@ TEST_F(ValueItemTest, APictureStaticShowsThePictureOfItsState) {
   items_->SetDisabledPictureID(picture, kBluePicture, nullptr);
   EXPECT_EQ(PixelAt(CenterOf(WidgetOf(picture))), kBlue);
   EXPECT_EQ(CountPixels(WidgetOf(picture), kGreen), 0);
+}
+
+// A picture check box is a check box with a text of its own, which draws no picture.
+TEST_F(ValueItemTest, APictureCheckBoxShowsItsOwnTextAndNoPicture) {
+  const KIVItemRef box = Add(dialog_, 3, kKIVItemType_PictureCheckBox, {10, 10, 150, 40});
+  items_->SetPictureID(box, kRedPicture, nullptr);
+  Open(dialog_);
+  EXPECT_EQ(TextOf(box), u"Picture Check");
+  EXPECT_EQ(CountPixels(WidgetOf(box), kRed), 0);
 }
 
 // The first picture sizes the place, 16 by 16 in the middle of the item; a later one of another
