@@ -206,6 +206,15 @@ TEST_F(MultiColumnListViewTest, WidthsHeadersAndRowHeightReachTheScreen) {
   EXPECT_FALSE(gtk_tree_view_get_headers_visible(view));
 }
 
+// A client may set the height as it sets up the columns, before there is a row or a view.
+TEST_F(MultiColumnListViewTest, ARowHeightSetBeforeTheFirstRowIsKept) {
+  AddColumn();
+  EXPECT_OK(tables_->SetRowHeight(table_, 30));
+  AddRow({u"a"});
+  ShowWindow();
+  EXPECT_NEAR(Read(tables_->GetRowHeight, table_), 30, 2);
+}
+
 TEST_F(MultiColumnListViewTest, TheFontReachesTheTitlesAndTheRowsAndHidingTheTable) {
   GtkTreeView* view = FillAndShow();
   const auto weights = [&] {
@@ -287,9 +296,15 @@ TEST_F(MultiColumnListViewTest, TheUsersSelectionIsReportedAndWalkedInOrderOfAdd
   EXPECT_EQ(Selection(), (IDs{1025, 1027}));
   EXPECT_OK(tables_->MakeRowSelected(table_, 1026));
   EXPECT_EQ(Selection(), (IDs{1025, 1026, 1027}));
+  // The mode that the table has already changes nothing.
+  EXPECT_EQ(Read(tables_->SetRowSelectionMode, table_, kZELRowSelection_Multiple),
+            kZELRowSelection_Multiple);
+  EXPECT_EQ(Selection(), (IDs{1025, 1026, 1027}));
   EXPECT_OK(tables_->ClearRowSelection(table_, 1026));
   EXPECT_OK(tables_->DeleteRow(table_, 1025));
   EXPECT_EQ(Selection(), IDs{1027});
+  // A walk that deletes the row it stands on ends there.
+  EXPECT_EQ(Read(tables_->GetNextRowSelected, table_, 1025), 0U);
   EXPECT_OK(tables_->ClearAllRowSelections(table_));
   EXPECT_EQ(Selection(), IDs{});
   EXPECT_OK(tables_->ClearRowSelection(table_, 1027));
