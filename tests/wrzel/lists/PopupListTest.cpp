@@ -67,6 +67,27 @@ TEST_F(PopupListTest, TheKeyboardChoosesAndCommitsOnce) {
   EXPECT_EQ(TakeSeen(), Events{});
 }
 
+TEST_F(PopupListTest, ItsTextIsAComboBoxForAssistiveTechnology) {
+  GtkWidget* text = FindWidget(shown_, GTK_TYPE_TEXT_VIEW);
+  EXPECT_EQ(atk_object_get_role(gtk_widget_get_accessible(text)), ATK_ROLE_COMBO_BOX);
+}
+
+// A click on the arrow brings the keyboard to the text, which shows no caret.
+TEST_F(PopupListTest, TheArrowTakesTheFocusToTheText) {
+  const ZELPushButtonRef other = NewButton(pane_, u"Other");
+  EXPECT_OK(items_->SetFocus(AsItem(other), true));
+  Open();
+  PressKey(GDK_Escape);
+  GtkWidget* text = FindWidget(shown_, GTK_TYPE_TEXT_VIEW);
+  EXPECT_TRUE(gtk_widget_has_focus(text));
+  EXPECT_FALSE(gtk_text_view_get_cursor_visible(GTK_TEXT_VIEW(text)));
+  // A dotted ring shows while the text has the focus, and only then.
+  const auto ring = [text] { return PixelAt(PointIn(text, 1, 1)); };
+  EXPECT_EQ(ring(), 0x000000u);
+  EXPECT_OK(items_->SetFocus(AsItem(other), true));
+  EXPECT_NE(ring(), 0x000000u);
+}
+
 TEST_F(PopupListTest, AnUnhandledCommitIsFollowedBySelectionChanged) {
   Watch(popup_, {kCommit, kZELEvent_SelectionChanged});
   Click(CenterOf(FindWidget(shown_, GTK_TYPE_TEXT_VIEW)));
