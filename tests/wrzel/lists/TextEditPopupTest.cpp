@@ -52,6 +52,9 @@ TEST_F(TextEditPopupTest, TypingIsReportedAndCommittedByReturnOrLeaving) {
   EXPECT_EQ(Focused(), "After");
   PressKey(GDK_Tab, GDK_SHIFT_MASK);
   EXPECT_EQ(TakeSeen(), Events{});
+  // Back in the text, the caret shows again.
+  EXPECT_TRUE(
+      gtk_text_view_get_cursor_visible(GTK_TEXT_VIEW(FindWidget(shown_, GTK_TYPE_TEXT_VIEW))));
   Type("2");
   PressKey(GDK_Tab, GDK_SHIFT_MASK);
   EXPECT_EQ(Focused(), "Before");
@@ -81,8 +84,12 @@ TEST_F(TextEditPopupTest, ClosingTheListKeepsTypedTextUnlessARowWasChosen) {
   EXPECT_OK(SetText(popup_, u"20"));
   Watch(popup_, {kCommit});
   Retype("typed");
+  GtkTextView* text = GTK_TEXT_VIEW(FindWidget(shown_, GTK_TYPE_TEXT_VIEW));
   PressKey(GDK_Down);
+  // The caret hides while the list is open.
+  EXPECT_FALSE(gtk_text_view_get_cursor_visible(text));
   PressKey(GDK_Return);
+  EXPECT_TRUE(gtk_text_view_get_cursor_visible(text));
   EXPECT_EQ(TextOf(popup_), u"typed");
   EXPECT_EQ(TakeSeen(), Events{kCommit});
 

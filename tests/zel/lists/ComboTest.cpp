@@ -128,6 +128,10 @@ TEST_F(ComboTest, TabGoesBackOnlyWithShiftAlone) {
   };
   EXPECT_EQ(focused_after(GDK_SHIFT_MASK), 0);
   EXPECT_EQ(focused_after(GDK_SHIFT_MASK | GDK_CONTROL_MASK), 2);
+  // Caps Lock is no modifier.
+  PressKey(GDK_Caps_Lock);
+  EXPECT_EQ(focused_after(GDK_SHIFT_MASK), 0);
+  PressKey(GDK_Caps_Lock);
 }
 
 TEST_F(ComboTest, RightToLeftTheArrowKeepsItsSideAndThePopupItsPlace) {
