@@ -23,6 +23,9 @@ TEST_F(VersionSuite, ToolkitHasOneSharedRecord) {
   EXPECT_EQ(get_version(nullptr), kZELErr_BadArgument);
   EXPECT_EQ(Read(suite_->GetFullReleaseVersion, version), 0x0001011Eu);
   EXPECT_TRUE(Text(suite_->GetCompactVersionString, version).starts_with(u"1.10x30, "));
+  EXPECT_EQ(Read(suite_->GetChangelist, version), 0u);
+  EXPECT_EQ(Read(suite_->GetBranchNumber, version), 0u);
+  EXPECT_EQ(Text(suite_->GetDateTimeStampString, version), u"");
   uint16_t unit = 0;
   EXPECT_EQ(suite_->GetCompactVersionString(version, 1, &unit), kZELErr_BufferTooSmall);
 

@@ -15,6 +15,9 @@ using Value = NumericValue;
 
 constexpr float kWideLimit = 1e30f;
 
+// Units that the toolkit has no words or suffix of its own for.
+const ID kUnits_Other("Units_Other");
+
 Value WideValue(const ID& units, float value) {
   Value number;
   number.SetUnits(units);
@@ -52,6 +55,7 @@ TEST(NumericValueTest, ReadsNumbersUnitWordsAndCodes) {
         {L"45°", 45},
         {L"1in" + std::wstring(1000, L' '), 72}}},
       {Value::kUnits_None, {{L"12", 12}}},
+      {kUnits_Other, {{L"12", 12}, {L"1 in", 72}}},
       {Value::kUnits_Inch, {{L"2", 144}, {L"72 pt", 72}, {L"2.54 Centimetres", 72}}},
       {Value::kUnits_Pica, {{L"2", 24}, {L"2p1", 25}}},
       {Value::kUnits_Percent, {{L"50", 50}, {L"50%", 50}}},
@@ -116,6 +120,7 @@ TEST(NumericValueTest, ShowsTheValueInItsUnits) {
       {Value::kUnits_None, 32767, 5, L"32767"},
       {Value::kUnits_None, 0.5f, INT32_MAX, L"0.5"},
       {Value::kUnits_None, 0, 60, L"0"},
+      {kUnits_Other, 12.5f, 2, L"12.5"},
       {Value::kUnits_Inch, 144, 2, L"2 in"},
       {Value::kUnits_Millimeter, 10, 2, L"3.53 mm"},
       {Value::kUnits_Centimeter, 72, 2, L"2.54 cm"},
