@@ -105,6 +105,17 @@ TEST_F(ItemTest, EachTypeNameMakesItsKindOfItem) {
   }
 }
 
+TEST_F(ItemTest, ANewItemShowsNoTextUntilItIsGivenOne) {
+  for (const char* type :
+       {kKIVItemType_TextPushButton, kKIVItemType_TextCheckBox, kKIVItemType_TextRadioButton,
+        kKIVItemType_TextStatic, kKIVItemType_TextEdit, kKIVItemType_TextEditPopup,
+        kKIVItemType_SpinEditPopup}) {
+    const KIVItemRef item = Add(dialog_, 3, type);
+    EXPECT_EQ(TextOf(item), u"") << type;
+    EXPECT_EQ(ShownText(WidgetOf(item)), "") << type;
+  }
+}
+
 TEST_F(ItemTest, KindsWithoutUnitsOrAlignmentAnswerUnknown) {
   for (const char* type :
        {kKIVItemType_TextPushButton, kKIVItemType_TextCheckBox, kKIVItemType_Slider,
