@@ -1,4 +1,6 @@
+#include <array>
 #include <cmath>
+#include <functional>
 #include <memory>
 
 #include "kiv/ZELImageSuite.h"
@@ -112,6 +114,9 @@ TEST_F(ValueItemTest, ACheckBoxRemembersItsValueWhileItIsUnknown) {
   items_->SetBooleanValue(box, false);
   items_->Known(box, true);
   EXPECT_THAT(state(), ElementsAre(0, 1));
+  // Any value but 0 turns it on, and it answers 1.
+  items_->SetBooleanValue(box, -1);
+  EXPECT_THAT(state(), ElementsAre(1, 1));
 }
 
 TEST_F(ValueItemTest, ASliderHasItsLimitsInThreeForms) {
@@ -168,6 +173,45 @@ TEST_F(ValueItemTest, AProgressBarKeepsItsValueWithinItsLimits) {
   items_->SetMinIntValue(bar, 90);
   items_->SetIntValue(bar, 100);
   EXPECT_THAT(state(), ElementsAre(60, 80, 80));
+}
+
+// Each of the nine value setters changes its own one of the three numbers of a numeric field, and
+// each getter reads its own one in its own form; a fixed-point value keeps its sign.
+TEST_F(ValueItemTest, EachFormOfTheValueAndItsLimitsReachesItsOwnNumber) {
+  const KIVItemRef field = Add(dialog_, 3, kKIVItemType_TextEdit);
+  items_->SetMinIntValue(field, -50);
+  items_->SetMaxIntValue(field, 100);
+  constexpr int32_t kOne = 0x10000;
+  struct Step {
+    const char* setter;
+    std::function<void()> set;
+    std::array<int32_t, 3> expected;  // minimum, maximum, value
+  };
+  const Step steps[] = {
+      {"SetMaxIntValue", [&] { items_->SetMaxIntValue(field, 90); }, {-50, 90, 0}},
+      {"SetMinIntValue", [&] { items_->SetMinIntValue(field, -40); }, {-40, 90, 0}},
+      {"SetIntValue", [&] { items_->SetIntValue(field, 25); }, {-40, 90, 25}},
+      {"SetMaxFixedValue", [&] { items_->SetMaxFixedValue(field, 80 * kOne); }, {-40, 80, 25}},
+      {"SetMinFixedValue", [&] { items_->SetMinFixedValue(field, -30 * kOne); }, {-30, 80, 25}},
+      {"SetFixedValue", [&] { items_->SetFixedValue(field, -20 * kOne); }, {-30, 80, -20}},
+      {"SetMaxFloatValue", [&] { items_->SetMaxFloatValue(field, 70); }, {-30, 70, -20}},
+      {"SetMinFloatValue", [&] { items_->SetMinFloatValue(field, -25); }, {-25, 70, -20}},
+      {"SetFloatValue", [&] { items_->SetFloatValue(field, 60); }, {-25, 70, 60}},
+  };
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.setter);
+    step.set();
+    const auto [min, max, value] = step.expected;
+    EXPECT_THAT((std::array{items_->GetMinIntValue(field), items_->GetMaxIntValue(field),
+                            items_->GetIntValue(field)}),
+                ElementsAre(min, max, value));
+    EXPECT_THAT((std::array{items_->GetMinFixedValue(field), items_->GetMaxFixedValue(field),
+                            items_->GetFixedValue(field)}),
+                ElementsAre(min * kOne, max * kOne, value * kOne));
+    EXPECT_THAT((std::array{items_->GetMinFloatValue(field), items_->GetMaxFloatValue(field),
+                            items_->GetFloatValue(field)}),
+                ElementsAre(min, max, value));
+  }
 }
 
 TEST_F(ValueItemTest, AProgressBarsNumbersDoNotWrap) {
