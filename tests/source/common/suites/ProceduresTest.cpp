@@ -152,6 +152,26 @@ TEST_F(ProceduresTest, EachSuiteLeavesItsOwnOutputsAfterAFailedOperation) {
   EXPECT_EQ(first, item_.ref());
 }
 
+TEST_F(ProceduresTest, APictureIDAndItsNameAreStoredWhereAsked) {
+  const auto check = [](const auto* suite, const auto& object) {
+    EXPECT_CALL(*object, GetPictureID)
+        .Times(3)
+        .WillRepeatedly(DoAll(SetArgPointee<0>(6), SetArgPointee<1>("pic")));
+    int32_t id = 0;
+    const char* name = nullptr;
+    suite->GetPictureID(object.ref(), &id, &name);
+    EXPECT_EQ(id, 6);
+    EXPECT_STREQ(name, "pic");
+    name = nullptr;
+    suite->GetPictureID(object.ref(), nullptr, &name);
+    EXPECT_STREQ(name, "pic");
+    suite->GetPictureID(object.ref(), nullptr, nullptr);
+  };
+  check(items_, item_);
+  check(entries_, entry_);
+  check(nodes_, node_);
+}
+
 TEST_F(ProceduresTest, OldVersionsSupplyTheArgumentsAddedSince) {
   const auto* dialogs2 = Suite<KIVDialogSuite2>(kKIVDialogSuite, 2);
   const auto* items4 = Suite<KIVItemSuite4>(kKIVItemSuite, 4);

@@ -196,8 +196,10 @@ TEST_F(IconSuiteTest, InAnExposeHandlerAlphaIsAllOrNothing) {
 TEST_F(IconSuiteTest, AHandlerIsAskedBeforeThePNGData) {
   enum { kSupplies = 1, kForgets, kDestroysIcon, kFails = 7 };
   KIVImageRef image = nullptr;
+  std::string asked_name;
   client_->entry = [&](const char*, const char*, void* data) -> WRErr {
     const auto& message = *static_cast<KIVCustomResourceMessage*>(data);
+    asked_name = message.name ? message.name : "(null)";
     const auto& procs = *static_cast<const KIVIconResourceProcs*>(message.procs);
     const auto icon = static_cast<KIVIconRef>(message.target);
     procs.setImageProc(icon, reinterpret_cast<KIVImageRef>(icon));
@@ -213,6 +215,10 @@ TEST_F(IconSuiteTest, AHandlerIsAskedBeforeThePNGData) {
 
   EXPECT_THAT(Take(load(kSupplies)), FieldsAre(kKIVIconType_Image, 30, 20, NotNull(), true));
   EXPECT_EQ(images_->GetWidth(image), 0);
+  EXPECT_EQ(asked_name, "logo");
+  // The old version has no names: it asks for the empty one.
+  Take(Suite<KIVIconSuite1>(kKIVIconSuite, 1)->GetFromResource_V1(pictures_, kSupplies, 0));
+  EXPECT_EQ(asked_name, "");
   EXPECT_THAT(Take(load(kForgets)), FieldsAre(kKIVIconType_Image, 0, 0, IsNull(), true));
   EXPECT_THAT(Take(load(kFails)), IsPicture(2, 1));
   EXPECT_EQ(load(kDestroysIcon), nullptr);

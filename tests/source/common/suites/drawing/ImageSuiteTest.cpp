@@ -35,6 +35,7 @@ TEST_F(ImageSuiteTest, HasNoPixels) {
   const KIVImageRef image = images_->Create(10, 3, 0);
   KIVRGBColor color = {1, 2, 3};
   EXPECT_EQ(images_->SetPixel(image, Point({}), &color), kWRErr_None);
+  EXPECT_EQ(images_->SetPixel(image, nullptr, &color), kWRErr_BadParameter);
   EXPECT_EQ(images_->GetPixel(image, nullptr, &color), kWRErr_BadParameter);
   EXPECT_THAT(color, FieldsAre(1, 2, 3));
   EXPECT_EQ(images_->GetPixel(image, Point({}), &color), kWRErr_None);
@@ -42,6 +43,7 @@ TEST_F(ImageSuiteTest, HasNoPixels) {
   EXPECT_EQ(images_->BeginBaseAddressAccess(image), nullptr);
 
   KIVVEKImageRecord record = {9, 9, 9, 9, &color, 9, 9, 9, &color, {9, 9}};
+  images_->BeginVEKImageAccess(image, nullptr);
   images_->BeginVEKImageAccess(image, &record);
   images_->EndVEKImageAccess(image);
   EXPECT_THAT(record, FieldsAre(0, 0, 10, 3, &color, 9, 9, 9, &color, testing::Each(9)));
