@@ -221,6 +221,18 @@ TEST_F(ContainerTest, AGroupBoxKeepsItsPaneBelowTheTitleAtFullSize) {
   EXPECT_THAT(TakeSeen(), ElementsAre(kZELEvent_Destroy));
 }
 
+TEST_F(ContainerTest, AGroupBoxWhosePaneWasDestroyedStillChanges) {
+  const auto* boxes = NEWEST(ZELGroupBoxSuite);
+  const WRZELRect bounds{10, 10, 210, 110};
+  const ZELGroupBoxRef box = Read(boxes->Create, pane_, &bounds, W(u"Title"));
+  EXPECT_OK(panes_->Destroy(Read(boxes->GetPane, box)));
+  EXPECT_EQ(Read(boxes->GetPane, box), nullptr);
+  EXPECT_OK(SetBounds(box, {0, 0, 250, 150}));
+  EXPECT_OK(SetText(box, u"Other"));
+  ShowWindow();
+  EXPECT_EQ(ShownText(FindWidget(nullptr, GTK_TYPE_FRAME)), "Other");
+}
+
 TEST_F(ContainerTest, ShowingPassesOverAFieldInADisabledPane) {
   const ZELPaneRef disabled = NewPane(pane_, RectAt(0, 100, 300, 100));
   NewField(u"inside", kPlain, disabled);
