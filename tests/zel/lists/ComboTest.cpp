@@ -183,6 +183,9 @@ TEST_F(ComboTest, ThePopupFitsItsRowsWithinItsLimits) {
   const GtkAllocation size = OpenAndMeasure();
   EXPECT_EQ(size.width, 90);
   EXPECT_EQ(size.height, 120);
+  // A width of 0 is none: the box's own width is back.
+  popup.SetListItemWidth(0);
+  EXPECT_EQ(OpenAndMeasure().width, FindWidget(shown_, GTK_TYPE_HBOX)->allocation.width);
 }
 
 }  // namespace
