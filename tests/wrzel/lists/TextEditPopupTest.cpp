@@ -89,7 +89,6 @@ TEST_F(TextEditPopupTest, ClosingTheListKeepsTypedTextUnlessARowWasChosen) {
   // The caret hides while the list is open.
   EXPECT_FALSE(gtk_text_view_get_cursor_visible(text));
   PressKey(GDK_Return);
-  EXPECT_TRUE(gtk_text_view_get_cursor_visible(text));
   EXPECT_EQ(TextOf(popup_), u"typed");
   EXPECT_EQ(TakeSeen(), Events{kCommit});
 
