@@ -250,6 +250,7 @@ TEST_F(ProceduresTest, NotifierProceduresCheckTheSizeAndTheItem) {
   for (const uint32_t size : {0u, 1u, 16384u, 16385u, UINT32_MAX}) {
     notifiers->GetNotifierType(notifier.ref(), buffer, size);
   }
+  notifiers->GetNotifierType(notifier.ref(), nullptr, 1);
 
   EXPECT_CALL(*notifier, GetItem).WillOnce(Return(nullptr)).WillRepeatedly(Return(item_.get()));
   EXPECT_CALL(*item_, SetSkipClipboardAction(true));

@@ -107,6 +107,7 @@ TEST_F(ModalRunTest, AnItemsNotifyProcEndsTheRunWithItsOwnResult) {
     EXPECT_EQ(notifiers_->GetDialog(notifier), nullptr);
     EXPECT_TRUE(notifiers_->IsNotifierType(notifier, "KIV User Changed Notifier"));
     EXPECT_FALSE(notifiers_->IsNotifierType(notifier, "kiv user changed notifier"));
+    EXPECT_FALSE(notifiers_->IsNotifierType(notifier, "KIV User"));
     // A short buffer gets as much as fits with its terminator, and nothing past it.
     char type[8];
     std::memset(type, '#', sizeof type);

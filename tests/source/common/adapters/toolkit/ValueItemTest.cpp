@@ -33,7 +33,8 @@ class ValueItemTest : public DialogTest {
   }
 
   KIVRadioGroupRef GroupFor(KIVItemRef item) {
-    KIVRadioGroupRef group = nullptr;
+    // Not null, so that an answer of no group shows.
+    auto group = reinterpret_cast<KIVRadioGroupRef>(this);
     EXPECT_EQ(radio_groups_->GetForItem(item, &group), kWRErr_None);
     return group;
   }
