@@ -203,7 +203,8 @@ TEST_F(ContainerTest, AGroupBoxKeepsItsPaneBelowTheTitleAtFullSize) {
 
   Watch(NewField(u"", kPlain, inner), {kZELEvent_Destroy});
   ShowWindow();
-  EXPECT_EQ(ShownText(FindWidget(nullptr, GTK_TYPE_FRAME)), "R&D");
+  // The title's label is looked up below.
+  ASSERT_EQ(ShownText(FindWidget(nullptr, GTK_TYPE_FRAME)), "R&D");
   // The pane starts below the title.
   const GtkAllocation& frame = FindWidget(nullptr, GTK_TYPE_FRAME)->allocation;
   const GtkAllocation& title = FindLabel(nullptr, "R&D")->allocation;
