@@ -205,6 +205,9 @@ TEST_F(ProceduresTest, OldVersionsSupplyTheArgumentsAddedSince) {
         entries1->CreateTimer_V3);
   check(node_, nodes1->SetDisabledPictureID_V1, nodes1->GetSelectedPictureID_V1,
         nodes1->CreateTimer_V1);
+  // The newest form takes options, which change nothing.
+  EXPECT_CALL(*entry_, CreateTimer(20, 4, nullptr, nullptr)).WillOnce(Return(3));
+  EXPECT_EQ(entries_->CreateTimer(entry_.ref(), 20, 4, nullptr, nullptr, 9), 3u);
 }
 
 TEST_F(ProceduresTest, TheHelpStubsOfOldVersionsReachNothingAndGiveZero) {

@@ -32,6 +32,7 @@ class DrawerSuiteTest : public CanvasTest {
 
 TEST_F(DrawerSuiteTest, KeepsItsState) {
   EXPECT_EQ(draw_->GetPortRef(drawer_), canvas_);
+  EXPECT_EQ(draw_->GetKIVWindowPort(canvas_), nullptr);
   EXPECT_EQ(Read(draw_->GetBoundsRect), (KIVRect{0, 0, 100, 50}));
   draw_->SetClipRect(drawer_, At({1, 1, 2, 2}));
   EXPECT_EQ(Read(draw_->GetClipRect), kBounds);
@@ -302,6 +303,9 @@ TEST_F(DrawerSuiteTest, OnlyALoneDrawSuiteOfTheHostGetsImages) {
   const KIVVEKImageRecord record = {};
   const KIVFixedMatrix matrix = {};
   draw_->DrawVEKImage(drawer_, &record, &matrix, 5);
+  EXPECT_EQ(flags_seen, 5);
+  draw_->DrawVEKImage(drawer_, &record, nullptr, 7);
+  draw_->DrawVEKImage(drawer_, nullptr, &matrix, 7);
   EXPECT_EQ(flags_seen, 5);
 
   host_.suites.Add(kVEKPortSuite, kVEKPortSuiteVersion, &lone);
