@@ -247,6 +247,15 @@ TEST_F(ListBoxTest, TheItemTheListAndEachEntryKeepTheirOwnData) {
   EXPECT_EQ(entries_->GetUserData(entry_["b"]), nullptr);
 }
 
+// A toolkit list lays its rows out itself: it keeps no text rectangle, and the caller's is zeroed.
+TEST_F(ListBoxTest, TheEntryTextRectIsNoneAndComesBackZero) {
+  const KIVRect kept = {5, 6, 7, 8};
+  lists_->SetEntryTextRect(list_, &kept);
+  KIVRect rect = {1, 2, 3, 4};
+  lists_->GetEntryTextRect(list_, &rect);
+  EXPECT_THAT(rect, testing::FieldsAre(0, 0, 0, 0));
+}
+
 TEST_F(ListBoxTest, ATimerGoesWithItsEntryAndFiresThroughOldVersionsToo) {
   const ClientProc fire([&](KIVEntryRef entry, KIVTimerID) { log_.push_back(Name(entry)); });
   EXPECT_NE(entries_->CreateTimer(entry_["a"], 0, 0, fire, nullptr, 0), 0u);
