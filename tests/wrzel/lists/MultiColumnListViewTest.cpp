@@ -419,6 +419,22 @@ TEST_F(MultiColumnListViewTest, ADrawProcedureIsAskedOnlyForTheRowsInSight) {
   painter_ = [](auto...) {};
 }
 
+TEST_F(MultiColumnListViewTest, ARowMadeVisibleBeforeItsTableIsBuiltIsInSight) {
+  // Rows added before any column wait for the view; making one visible builds it.
+  for (int i = 0; i < 100; ++i) AddRow();
+  AddColumn();
+  EXPECT_OK(tables_->MakeRowVisible(table_, 1100));
+  GtkTreeView* view = FindTreeView(ShowWindow());
+  GtkTreePath* first = nullptr;
+  GtkTreePath* last = nullptr;
+  ASSERT_TRUE(gtk_tree_view_get_visible_range(view, &first, &last));
+  const int shown[] = {gtk_tree_path_get_indices(first)[0], gtk_tree_path_get_indices(last)[0]};
+  gtk_tree_path_free(first);
+  gtk_tree_path_free(last);
+  EXPECT_LE(shown[0], 75);
+  EXPECT_GE(shown[1], 75);
+}
+
 TEST_F(MultiColumnListViewTest, ItsWindowMayBeDestroyedWhileTheUserTypesAhead) {
   Click(PointOnRow(FillAndShow(), "1"));
   Type("a");
