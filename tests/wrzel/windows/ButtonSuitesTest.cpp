@@ -285,6 +285,19 @@ TEST_F(RadioGroup, ButtonsThatLeaveAreUnlinkedAndKeepTheirState) {
   EXPECT_EQ(clicks_, "23");
 }
 
+// A button that is going, or a group that is, joins nothing: neither may be left holding the other.
+TEST_F(RadioGroup, NothingJoinsWhileItGoes) {
+  ZELRadioButtonGroupRef other = Read(groups_->Create);
+  On(members_[2], kZELEvent_Destroy, [&](auto) {
+    EXPECT_OK(groups_->AddToGroup(other, members_[2]));
+    EXPECT_EQ(Read(groups_->GetGroupSize, other), 0u);
+  });
+  EXPECT_OK(radios_->Destroy(members_[2]));
+  EXPECT_OK(groups_->SetSelected(other, 1));
+  EXPECT_OK(groups_->Destroy(other));
+  EXPECT_EQ(Read(groups_->GetGroupSize, group_), 2u);
+}
+
 TEST_F(RadioGroup, ArrowKeysSkipDisabledMembers) {
   items_->Enable(AsItem(members_[2]), false);
   ClickOn("2");
