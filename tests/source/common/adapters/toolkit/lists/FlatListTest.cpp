@@ -33,8 +33,10 @@ TEST_P(AnyFlatListTest, EntriesAndRowsStayInStep) {
   entries_->SetText(lists_->IndexEntry(list_, 1), "d");
   entries_->SetText(lists_->InsertEntry(list_, -3), "e");
   entries_->SetText(lists_->InsertEntry(list_, 99), "f");
-  entries_->SetText(entries_->Create(list_), "g");
+  const KIVEntryRef appended = entries_->Create(list_);
+  entries_->SetText(appended, "g");
   EXPECT_THAT(Names(), ElementsAre("a", "d", "b", "c", "e", "f", "g"));
+  EXPECT_EQ(entries_->GetList(appended), list_);
 
   for (int32_t index : {-1, -3, 7, 4, 0}) lists_->RemoveEntry(list_, index);
   EXPECT_THAT(Names(), ElementsAre("d", "b", "c", "f", "g"));
