@@ -33,6 +33,7 @@ TEST_F(DoubleByteTest, TextBreaksBetweenPairsAndNeverInsideOne) {
 }
 
 TEST_F(DoubleByteTest, OnlyAWholeFullWidthNumberIsRewritten) {
+  const std::string longest_rewritten = "1" + std::string(252, '0');
   const struct {
     std::string text;
     KIVScript script;
@@ -46,6 +47,7 @@ TEST_F(DoubleByteTest, OnlyAWholeFullWidthNumberIsRewritten) {
       {"\x82\x50pt", kKIVScript_Japanese, nullptr},
       {"\x82\x50\x82\x59", kKIVScript_Japanese, nullptr},
       {"\x82\x50\x82", kKIVScript_Japanese, nullptr},
+      {"\x82\x50" + std::string(252, '0'), kKIVScript_Japanese, longest_rewritten.c_str()},
       {"\x82\x50" + std::string(253, '0'), kKIVScript_Japanese, nullptr},
       {"\x82\x50", kKIVScript_Roman, nullptr},
   };

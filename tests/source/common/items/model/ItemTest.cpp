@@ -290,6 +290,19 @@ TEST_F(ClassicItemTest, ClientFormatsTheValueOrDeclines) {
   EXPECT_EQ(TextOf(item), "kept");
 }
 
+// A share is of the value the item holds, and an unknown item holds none.
+TEST_F(ClassicItemTest, ReadsAPercentageOnlyOfAKnownValue) {
+  KIVItemRef item = New(kKIVItemType_User);
+  items_->SetUnits(item, kKIVUnits_Point);
+  items_->SetFloatValue(item, 20);
+  float value = 0;
+  EXPECT_TRUE(items_->DefaultTextToFloat(item, "50%", &value));
+  EXPECT_EQ(value, 10);
+  items_->Known(item, false);
+  EXPECT_FALSE(items_->DefaultTextToFloat(item, "50%", &value));
+  EXPECT_EQ(value, 10);
+}
+
 TEST_F(ClassicItemTest, ClientParsesFullWidthDigitsAsAscii) {
   KIVItemRef item = New(kKIVItemType_User);
   items_->SetTextToFloatProc(item, [](KIVItemRef, const char* text, float* value) {

@@ -77,6 +77,7 @@ TEST_F(NumericTextTest, FormatsEveryKindOfUnits) {
       {-1, kKIVUnits_Base16, 0, "FFFFFFFF"},
       {1e20f, kKIVUnits_Base16, 0, "7FFFFFFF"},
       {NAN, kKIVUnits_Base16, 0, "00"},
+      {0, kKIVUnits_Time, 0, "+00:00:00:00"},
       {1830, kKIVUnits_Time, 0, "+00:01:01:00"},
       {-108031, kKIVUnits_Time, 0, "-01:00:01:01"},
   };
@@ -98,6 +99,7 @@ TEST_F(NumericTextTest, ReadsNumbersUnitsAndArithmetic) {
       {"1 in", kKIVUnits_None, kRefused},
       {"1 MM", kKIVUnits_Point, 2.8346457f},
       {"2 inches", kKIVUnits_Point, 144},
+      {"10 q", kKIVUnits_Point, 10 * 0.70866144f},
       {"2 inchworms", kKIVUnits_Point, kRefused},
       {"12abc", kKIVUnits_Point, kRefused},
       {"12\xE9", kKIVUnits_Point, kRefused},
