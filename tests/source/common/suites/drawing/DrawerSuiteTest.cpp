@@ -137,6 +137,9 @@ TEST_F(DrawerSuiteTest, ClearsToTheThemesBackgroundAndThenDrawsInBlackAgain) {
   EXPECT_EQ(Pixel(11, 20), 0xE6129Au);
   EXPECT_EQ(TakeInk(), kBounds);
   EXPECT_EQ(draw_->GetKIVColor(drawer_), kKIVColor_Foreground);
+  // A client that asks for the background's colour gets it as 8-bit channels.
+  draw_->SetKIVColor(drawer_, kKIVColor_Background);
+  EXPECT_THAT(Read(draw_->GetRGBColor), FieldsAre(0xE600, 0x1200, 0x9A00));
 }
 
 TEST_F(DrawerSuiteTest, MeasuresText) {
