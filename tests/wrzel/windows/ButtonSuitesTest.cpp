@@ -381,6 +381,8 @@ TEST_F(RadioGroup, AnArrowKeyThatSelectsAHiddenMemberLeavesTheKeyboardOnTheNextS
 
 TEST_F(RadioGroup, EnablesAndHidesItsMembers) {
   EXPECT_OK(groups_->Enable(group_, false));
+  EXPECT_FALSE(Read(groups_->IsEnabled, group_));
+  EXPECT_TRUE(Read(groups_->IsVisible, group_));
   EXPECT_OK(groups_->SetVisibility(group_, false));
   EXPECT_FALSE(IsEnabled(members_[2]) || IsVisible(members_[2]));
   items_->Enable(AsItem(members_[0]), true);

@@ -103,7 +103,25 @@ TEST_F(EventSuite, ClickCarriesNoPayload) {
 
     EXPECT_EQ(Read(events_->GetListEventColumnID, event), 0xFFFFFFFFu);
     EXPECT_EQ(Read(Suite<ZELEventTranslatorSuite1>(kZELEventSuite, 1)->GetCharacter, event), 32);
-    EXPECT_EQ(events_->GetZELEvent(event, nullptr), kZELErr_BadArgument);
+    // Every accessor refuses a null out-argument before it looks for its payload.
+    const ZELErr null_outs[] = {
+        events_->GetZELEvent(event, nullptr),
+        events_->GetEventTarget(event, nullptr),
+        events_->GetUserData(event, nullptr),
+        events_->GetClickCount(event, nullptr),
+        events_->GetCursorPosition(event, nullptr),
+        events_->GetCharacter(event, nullptr),
+        events_->GetUpdateRect(event, nullptr),
+        events_->GetContextRefForDrawing(event, nullptr),
+        events_->GetImageStateForDrawing(event, nullptr),
+        events_->GetImageBoundsForDrawing(event, nullptr),
+        events_->GetImageHandleForDrawing(event, nullptr),
+        events_->GetListEventRowID(event, nullptr),
+        events_->GetListEventColumnID(event, nullptr),
+    };
+    for (size_t slot = 0; slot < std::size(null_outs); ++slot) {
+      EXPECT_EQ(null_outs[slot], kZELErr_BadArgument) << "accessor " << slot + 1;
+    }
   });
   EXPECT_EQ(LogOfClick(), "A");
 }

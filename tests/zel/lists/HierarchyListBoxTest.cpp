@@ -271,6 +271,7 @@ TEST_F(HierarchyListBoxTest, EntriesShowImagesAndTheSuiteChecksItsNumbers) {
   EXPECT_OK(lists->SetImage(list, entry, 5));
   EXPECT_OK(lists->SetImage(list, entry, 6));
   EXPECT_EQ(Read(lists->GetImage, list, entry), 5U);
+  EXPECT_EQ(lists->GetImage(list, entry, nullptr), kZELErr_BadArgument);
   EXPECT_EQ(CountPixels(GTK_WIDGET(view_), 0xFF0000), 64);
   EXPECT_EQ(PictureLeadsText(view_, 0xFF0000), true);
   EXPECT_EQ(lists->SetImage(list, 1, 5), kZELErr_Failed);
