@@ -246,6 +246,9 @@ TEST_F(RadioGroup, SelectionByProgramAndByClick) {
   ClickOn("3");
   EXPECT_EQ(Selected(), 3u);
   EXPECT_EQ(clicks_, "23");
+  // The member given keeps its state.
+  EXPECT_OK(groups_->DeselectOthers(group_, members_[2]));
+  EXPECT_EQ(States(), "001");
 
   EXPECT_OK(radios_->Destroy(members_[2]));
   EXPECT_EQ(Read(groups_->GetGroupSize, group_), 2u);
