@@ -52,6 +52,8 @@ class TabTest : public ControlSuiteTest {
 
 TEST_F(TabTest, TheSelectionFollowsTheVisibleTabs) {
   EXPECT_EQ(Selected(), tab_[0]);
+  EXPECT_EQ(groups_->GetSelectedTab(group_, nullptr), kZELErr_BadArgument);
+  EXPECT_EQ(tabs_->Create(group_, nullptr), kZELErr_BadArgument);
   EXPECT_EQ(Screen(), "[A]BC a");
   Watch(group_, {kZELEvent_TabSwitched});
   EXPECT_OK(groups_->SetSelectedTab(tab_[2]));
@@ -184,6 +186,7 @@ TEST_F(ContainerTest, AGroupBoxKeepsItsPaneBelowTheTitleAtFullSize) {
   const ZELGroupBoxRef box = Read(boxes->Create, pane_, &bounds, W(u"Title"));
   EXPECT_EQ(TextOf(box), u"Title");
   const ZELPaneRef inner = Read(boxes->GetPane, box);
+  EXPECT_EQ(boxes->GetPane(box, nullptr), kZELErr_BadArgument);
   const int32_t top = BoundsOf(inner).top;
   EXPECT_GT(top, 5);
   EXPECT_EQ(BoundsOf(inner), RectAt(0, top, 200, 100));

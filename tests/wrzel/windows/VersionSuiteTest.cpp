@@ -72,6 +72,11 @@ TEST_F(VersionSuite, OnlyTheStampMayBeNull) {
   EXPECT_EQ(suite_->CreateFromStrings(one, one, one, one, nullptr, one, one, one, one, &version),
             kZELErr_BadArgument);
   EXPECT_EQ(suite_->CreateFromNumbers(1, 1, 1, nullptr, 1, &version), kZELErr_BadArgument);
+  ZELVersionRef made = Read(suite_->Create);
+  for (auto setter : {suite_->SetSeparator, suite_->SetClassifier, suite_->SetCopyright,
+                      suite_->SetDateTimeStampString}) {
+    EXPECT_EQ(setter(made, nullptr), kZELErr_BadArgument);
+  }
   EXPECT_OK(suite_->CreateFromStrings(one, one, one, one, one, one, one, one, nullptr, &version));
   EXPECT_EQ(Text(suite_->GetDateTimeStampString, version), u"");
 }
