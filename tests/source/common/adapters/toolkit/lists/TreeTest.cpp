@@ -17,6 +17,7 @@ using testing::IsEmpty;
 
 constexpr int32_t kRedPicture = 100;
 constexpr int32_t kMissingPicture = 101;
+constexpr int32_t kBluePicture = 102;
 
 // The tree is A{A1, A2{X}}, B, C{}.
 class TreeTest : public ListFixture {
@@ -245,6 +246,16 @@ TEST_F(TreeTest, DeletingOrReplacingAChildLevelTakesItsRows) {
   EXPECT_THAT(Leaves(), ElementsAre("A", "B"));
 }
 
+TEST_F(TreeTest, ANodeIsBroughtIntoViewInsideItsExpandedParents) {
+  Grow(Below("C"), Texts(40, "deep"));
+  nodes_->ExpandHierarchy(node_["C"], true);
+  Open(dialog_);
+  EXPECT_FALSE(nodes_->IsInBounds(node_["deep"]));
+  nodes_->MakeInBounds(node_["deep"]);
+  EXPECT_TRUE(WaitUntil([&] { return nodes_->IsInBounds(node_["deep"]); }));
+  EXPECT_FALSE(nodes_->IsInBounds(node_["A"]));
+}
+
 TEST_F(TreeTest, PicturesShowOnlyInATreeMadeForThem) {
   constexpr int kSide = 8;
   AddPicture(kRedPicture, PNGFile::Solid(kSide, kSide));
@@ -253,13 +264,17 @@ TEST_F(TreeTest, PicturesShowOnlyInATreeMadeForThem) {
   for (const char* name : {"P", "P", "A", "B", "A1"}) {
     nodes_->SetPictureID(node_[name], kRedPicture, nullptr);
   }
+  // A new picture joins the tree's pictures without pushing out those it has.
+  AddPicture(kBluePicture, PNGFile::Solid(kSide, kSide, 0x0000FFFF));
+  nodes_->SetPictureID(node_["X"], kBluePicture, nullptr);
   Suite<KIVListEntrySuite1>(kKIVListEntrySuite, 1)->SetPictureID_V1(node_["A2"], kRedPicture);
   nodes_->SetPictureID(node_["C"], kMissingPicture, nullptr);
-  nodes_->ExpandHierarchy(node_["A"], true);
+  ExpandAll();
   Open(dialog_);
   // A selected row is tinted.
   levels_->DeselectAll(top_);
   EXPECT_EQ(CountPixels(WidgetOf(box_), 0xFF0000), 4 * kSide * kSide);
+  EXPECT_EQ(CountPixels(WidgetOf(box_), 0x0000FF), kSide * kSide);
   EXPECT_EQ(CountPixels(WidgetOf(plain), 0xFF0000), 0);
 }
 
