@@ -44,6 +44,8 @@ TEST_F(TimersTest, FireNeverEarlyAlsoWhileAnotherProcedureRunsALoop) {
   };
   b_->on_fire = [&] {
     RunUntil([&] { return !table_.HasTimer(a_->id); });
+    // Its own timer, which is past due, must not keep waking the loop.
+    EXPECT_FALSE(WillWake());
     return false;
   };
   a_->Start(table_, 30);
