@@ -1,6 +1,7 @@
 // A classic dialog's items: their IDs, order, types and groups.
 
 #include <typeinfo>
+#include <utility>
 
 #include "kiv/KIVCustomItem.h"
 #include "kiv/KIVRadioGroupSuite.h"
@@ -360,6 +361,12 @@ TEST_F(ClassicCustomItemTest, NamesAreUniqueAndAPluginMayFailToMakeItsItem) {
   EXPECT_EQ(dialogs_->RegisterItemType(kiv_, "Gauge"), kWRErr_NotUnique);
   EXPECT_EQ(dialogs_->RegisterItemType(client_, "KIVGauge"), kWRErr_NotUnique);
   EXPECT_EQ(dialogs_->UnregisterItemType(kiv_, "Gauge"), kWRErr_NotFound);
+  // A missing plug-in or name is the caller's bad argument, not the list's.
+  const std::pair<WRPlugin*, const char*> missing[] = {{nullptr, "Gauge"}, {client_, nullptr}};
+  for (const auto& [plugin, name] : missing) {
+    EXPECT_EQ(dialogs_->RegisterItemType(plugin, name), kWRErr_BadParameter) << plugin;
+    EXPECT_EQ(dialogs_->UnregisterItemType(plugin, name), kWRErr_BadParameter) << plugin;
+  }
 
   make_ = [](const auto&) { return nullptr; };
   EXPECT_EQ(Add(dialog_, 1, "Gauge"), nullptr);

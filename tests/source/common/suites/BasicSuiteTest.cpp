@@ -44,6 +44,9 @@ TEST_F(BasicSuiteTest, TextIsReadWithArithmeticAndWithUnitsWhereTheFieldHasAny) 
   EXPECT_EQ(value, 144);
   EXPECT_FALSE(basic_->StringToValue("3 in", &value, kKIVUnits_None));
   EXPECT_EQ(value, 144);
+  // There is no value that a percentage could be of.
+  EXPECT_FALSE(basic_->StringToValue("50%", &value, kKIVUnits_Point));
+  EXPECT_EQ(value, 144);
 
   basic_->SetNumbersArePoints(2);
   EXPECT_EQ(basic_->GetNumbersArePoints(), 1);
@@ -290,6 +293,11 @@ TEST_F(BasicSuiteTest, OutputsAfterAFailure) {
   KIVRect rect = {1, 2, 3, 4};
   EXPECT_FALSE(basic_->GetScreenDimensions(nullptr, &rect));
   EXPECT_THAT(rect, FieldsAre(0, 0, 0, 0));
+  for (const auto bounds : {basic_->GetWorkspaceBounds, basic_->GetPaletteLayoutBounds}) {
+    rect = {1, 2, 3, 4};
+    EXPECT_FALSE(bounds(&rect));
+    EXPECT_THAT(rect, FieldsAre(0, 0, 0, 0));
+  }
 
   KIVRGBColor rgb = {};
   EXPECT_TRUE(basic_->KIVColorToRGBColor(static_cast<KIVColor>(0x996633FF), &rgb));
