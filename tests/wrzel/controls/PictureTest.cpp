@@ -122,7 +122,9 @@ TEST_F(PictureTest, WithoutAnImageListItsProceduresFail) {
   const ZELEventProc proc = [](ZELEventInfoRef) {};
   EXPECT_THAT((std::vector{pictures_->AddImageState(picture, 1, nullptr),
                            pictures_->SetImageListEventHandler(picture, 60, proc, nullptr, nullptr),
-                           pictures_->RemoveImageListEventHandler(picture, 1)}),
+                           pictures_->RemoveImageListEventHandler(picture, 1),
+                           // ID 0 too goes to the toolkit.
+                           pictures_->RemoveImageListEventHandler(picture, 0)}),
               Each(kZELErr_Failed));
   EXPECT_EQ(pictures_->SetImageListEventHandler(picture, 60, nullptr, nullptr, nullptr),
             kZELErr_BadArgument);
