@@ -22,6 +22,7 @@ TEST_F(ExportsTest, ThePropertyListNamesTheEntry) {
   EXPECT_EQ(find(nullptr, 1, nullptr, "named"), nullptr);
   const WRResourceRecord* record = find(nullptr, 1, "kvrt", nullptr);
   ASSERT_NE(record, nullptr);
+  EXPECT_EQ(find(nullptr, 1, nullptr, nullptr), record);  // no type asked: any type
   static_assert(sizeof *record == 528 && offsetof(WRResourceRecord, size) == 516);
 
   const auto* name = static_cast<const char*>(EXPORTED(_localLoadResource)(nullptr, record));
@@ -43,12 +44,14 @@ TEST_F(ExportsTest, ThePropertyListNamesTheEntry) {
 }
 
 TEST_F(ExportsTest, EnumerationIsCaseSensitiveAndNeverReportsZeroForAVisit) {
-  // The visit is told the record's type and ID.
-  const auto answer = [](void*, const char* type, int32_t id, void* data) {
-    return std::strcmp(type, "KVRT") == 0 && id == 1 ? *static_cast<int*>(data) : -1;
+  // The visit is told the host's context and the record's type and ID.
+  static int context;
+  const auto answer = [](void* given, const char* type, int32_t id, void* data) {
+    const bool told = given == &context && std::strcmp(type, "KVRT") == 0 && id == 1;
+    return told ? *static_cast<int*>(data) : -1;
   };
   const auto enumerate = [&](const char* type, int result) {
-    return EXPORTED(_enumResourcesInType)(nullptr, type, answer, &result);
+    return EXPORTED(_enumResourcesInType)(&context, type, answer, &result);
   };
   EXPECT_EQ(enumerate("kvrt", 5), 0);
   EXPECT_EQ(enumerate("KVRT", 5), 5);
