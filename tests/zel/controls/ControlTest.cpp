@@ -92,6 +92,7 @@ TEST_F(ControlTest, OnlyStaticTextHasColoursAndOnlyTextControlsAJustification) {
   label->SetForeColor({1, 2, 3});
   EXPECT_EQ(label->GetForeColor(), ZELRGBColor{});
   TextControl* field = NewField(L"");
+  EXPECT_THROW(field->SetForeColor({1, 2, 3}), std::runtime_error);
   EXPECT_THAT([&] { field->GetBackColor(); },
               testing::ThrowsMessage<std::runtime_error>(testing::StrEq(
                   "WinTextControl::GetBackColor is only supported for static text controls")));
