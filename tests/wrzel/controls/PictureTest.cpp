@@ -203,6 +203,7 @@ TEST_F(PictureTest, AnImageReferencesItsPixbufsButNotAClientsHandles) {
   ZELImageRef image = nullptr;
   EXPECT_EQ(images_->Create(&image, 3, 16, 24, 8), kZELErr_Failed);
   EXPECT_EQ(image, nullptr);
+  EXPECT_EQ(images_->Create(nullptr, 4, 16, 24, 8), kZELErr_BadArgument);
   for (const auto& [format, held] : {std::pair{1, 1u}, {4, 2u}, {5, 2u}}) {
     EXPECT_OK(images_->Create(&image, format, 16, 24, 8));
     EXPECT_EQ(Read(images_->GetImageWidth, image), 16u);
