@@ -64,6 +64,14 @@ TEST_F(TimersTest, AThrowingProcedureStopsNoTimer) {
   b_->Start(table_, 0);
   RunUntil([&] { return a_->fired == 3; });
   EXPECT_EQ(b_->fired, 3);
+
+  // Nor does an abort procedure keep the same action from aborting the timers after it.
+  constexpr uint32_t kNever = UINT32_MAX;
+  a_->on_abort = [] { throw std::runtime_error("client"); };
+  a_->Start(table_, kNever, kKIVActionMask_ButtonDown);
+  b_->Start(table_, kNever, kKIVActionMask_ButtonDown);
+  table_.AbortTimersFor(kKIVAction_ButtonDown);
+  EXPECT_THAT(b_->aborted_by, testing::ElementsAre(kKIVAction_ButtonDown));
 }
 
 TEST_F(TimersTest, LeaveTheMainLoopWithTheirTargetAndWithTheLibrary) {
