@@ -323,6 +323,13 @@ TEST_F(FlatListTest, OnlyAMenuIsDestroyedAsOne) {
   ASSERT_EQ(basic->CreateMenu(&menu), kWRErr_None);
   EXPECT_NE(lists_->InsertEntry(menu, 0), nullptr);
   EXPECT_EQ(basic->DestroyMenu(list_), kWRErr_BadParameter);
+  // A popup's own menu list is the popup's to destroy, and stays.
+  KIVItem& popup = *Inner().GetDialog()->CreateItem(90, kKIVItemType_PopupMenu, {0, 0, 99, 20},
+                                                    nullptr, nullptr, 0);
+  const KIVListRef owned = items_->GetList(popup.GetAPIRef());
+  ASSERT_NE(owned, nullptr);
+  EXPECT_EQ(basic->DestroyMenu(owned), kWRErr_BadParameter);
+  EXPECT_NE(lists_->InsertEntry(owned, 0), nullptr);
   EXPECT_EQ(basic->DestroyMenu(menu), kWRErr_None);
   EXPECT_EQ(basic->DestroyMenu(menu), kWRErr_BadParameter);
 }

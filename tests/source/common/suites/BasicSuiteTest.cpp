@@ -303,6 +303,7 @@ TEST_F(BasicSuiteTest, OutputsAfterAFailure) {
   EXPECT_TRUE(basic_->KIVColorToRGBColor(static_cast<KIVColor>(0x996633FF), &rgb));
   EXPECT_FALSE(basic_->KIVColorToRGBColor(kKIVColor_Highlight, &rgb));
   EXPECT_THAT(rgb, FieldsAre(0x9900, 0x6600, 0x3300));
+  EXPECT_FALSE(basic_->KIVColorToRGBColor(static_cast<KIVColor>(0x996633FF), nullptr));
 
   auto menu = reinterpret_cast<KIVListRef>(this);
   EXPECT_EQ(basic_->CreateMenu(&menu), kWRErr_BadParameter);
