@@ -1,5 +1,7 @@
 // What the controls offer to the adapters but the toolkit suites do not publish.
 
+#include <functional>
+
 #include <gmock/gmock.h>
 
 #include "kiv/ZELMultiColumnListViewSuite.h"
@@ -92,7 +94,15 @@ TEST_F(ControlTest, OnlyStaticTextHasColoursAndOnlyTextControlsAJustification) {
   label->SetForeColor({1, 2, 3});
   EXPECT_EQ(label->GetForeColor(), ZELRGBColor{});
   TextControl* field = NewField(L"");
-  EXPECT_THROW(field->SetForeColor({1, 2, 3}), std::runtime_error);
+  // An edit field has no colours: each colour call reaches its platform half, which refuses it.
+  const std::function<void()> colour_calls[] = {[&] {
+                                                  field->SetForeColor({1, 2, 3});
+                                                },
+                                                [&] {
+                                                  field->SetBackColor({1, 2, 3});
+                                                },
+                                                [&] { field->GetForeColor(); }};
+  for (const auto& call : colour_calls) EXPECT_THROW(call(), std::runtime_error);
   EXPECT_THAT([&] { field->GetBackColor(); },
               testing::ThrowsMessage<std::runtime_error>(testing::StrEq(
                   "WinTextControl::GetBackColor is only supported for static text controls")));
