@@ -171,8 +171,10 @@ TEST_F(TextTest, TypingIsCommittedByReturnOrByMovingOnAndUndoneByEscape) {
   NewHostWindow();
   EXPECT_THAT(TakeSeen(), IsEmpty()) << "another window does not end the editing";
   Activate(FindWindow("Test"));
+  PressKey(GDK_Home, GDK_SHIFT_MASK);
   PressKey(GDK_Tab);
   EXPECT_THAT(TakeSeen(), ElementsAre(kZELEvent_FocusIn, kZELEvent_Commit));
+  EXPECT_EQ(SelectionOf(field), std::pair(1, 1)) << "leaving drops the selection";
 }
 
 // A typed character is reported once GTK has done with the key, the very first one included.
