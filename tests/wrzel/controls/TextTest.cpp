@@ -252,9 +252,14 @@ TEST_F(TextTest, AMnemonicFocusesTheFieldAfterItsLabel) {
   NewField(u"named");
   NewField(u"&Size", kStatic);
   NewSpinEdit(0, 9, 1, kKIVUnits_None);
+  NewField(u"&Key", kStatic);
+  NewField(u"a second label, passed over", kStatic);
+  NewField(u"keyed");
   ShowWindow();
   PressKey(GDK_s, GDK_MOD1_MASK);
   EXPECT_TRUE(gtk_widget_has_focus(Entry(2)));
+  PressKey(GDK_k, GDK_MOD1_MASK);
+  EXPECT_TRUE(gtk_widget_has_focus(Entry(3)));
   PressKey(GDK_n, GDK_MOD1_MASK);
   EXPECT_TRUE(gtk_widget_has_focus(Entry(1)));
 
