@@ -83,9 +83,12 @@ TEST_F(TreeTest, LevelsAndNodesKnowEachOther) {
   EXPECT_FALSE(nodes_->IsEnabled(node_["B"]));
   EXPECT_TRUE(nodes_->IsEnabled(node_["A"]));
 
-  KIVRect parents_text = {1, 2, 3, 4};
-  levels_->GetNonLeafEntryTextRect(top_, &parents_text);
-  EXPECT_THAT(parents_text, FieldsAre(0, 0, 0, 0)) << "a level keeps no text rectangle for parents";
+  // A level keeps neither rectangle; the caller's is zeroed all the same.
+  for (const auto get : {levels_->GetNonLeafEntryTextRect, levels_->GetLocalRect}) {
+    KIVRect rect = {1, 2, 3, 4};
+    get(top_, &rect);
+    EXPECT_THAT(rect, FieldsAre(0, 0, 0, 0));
+  }
 }
 
 TEST_F(TreeTest, LeavesAreTheNodesWithoutAChildLevel) {
