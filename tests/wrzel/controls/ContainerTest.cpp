@@ -307,6 +307,7 @@ TEST_F(ContainerTest, AScrollingViewIsAFixedAndSilentRectangle) {
   EXPECT_OK(views->GetScrollPosition(view, &position, &position));
   EXPECT_EQ(position, 77);
   EXPECT_EQ(views->GetScrollPosition(view, &position, nullptr), kZELErr_BadArgument);
+  EXPECT_EQ(views->GetScrollPosition(view, nullptr, &position), kZELErr_BadArgument);
 
   Watch(view, {kZELEvent_Destroy});
   EXPECT_OK(views->Destroy(view));
