@@ -253,6 +253,7 @@ TEST_F(RadioGroup, SelectionByProgramAndByClick) {
   EXPECT_OK(radios_->Destroy(members_[2]));
   EXPECT_EQ(Read(groups_->GetGroupSize, group_), 2u);
   EXPECT_EQ(Selected(), 0u);
+  EXPECT_EQ(groups_->GetSelected(group_, nullptr), kZELErr_BadArgument);
   ClickOn("1");
   EXPECT_EQ(Selected(), 1u);
 }
