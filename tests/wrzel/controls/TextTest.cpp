@@ -34,6 +34,7 @@ TEST_F(TextTest, StylesChooseTheWidget) {
   NewField(u"scrolls", {.multi_line = true, .scroll_bar = true});
   const WRZELRect wide = NextRow();
   Read(texts_->Create, pane_, &wide, W(u"wide"), false, false, false, true, true, false, -1);
+  NewField(u"to copy", {.read_only = true, .selectable = true, .multi_line = true});
   GtkWidget* window = ShowWindow();
   EXPECT_THAT(TakeSeen(), IsEmpty());
 
@@ -42,7 +43,10 @@ TEST_F(TextTest, StylesChooseTheWidget) {
   EXPECT_FALSE(gtk_widget_get_sensitive(Entry(0)));
   EXPECT_FALSE(gtk_entry_get_visibility(GTK_ENTRY(Entry(1))));
   const std::vector<GtkWidget*> views = FindWidgets(window, GTK_TYPE_TEXT_VIEW);
-  ASSERT_EQ(views.size(), 3u);
+  ASSERT_EQ(views.size(), 4u);
+  // Read-only text that may be selected: no caret, and typing changes nothing.
+  EXPECT_FALSE(gtk_text_view_get_editable(GTK_TEXT_VIEW(views[3])));
+  EXPECT_FALSE(gtk_text_view_get_cursor_visible(GTK_TEXT_VIEW(views[3])));
   EXPECT_EQ(ShownText(views[0]), "one\ntwo");
   EXPECT_TRUE(GTK_IS_FRAME(views[0]->parent));
   EXPECT_TRUE(GTK_IS_SCROLLED_WINDOW(views[1]->parent));
