@@ -74,6 +74,15 @@ TEST_F(TimersTest, AThrowingProcedureStopsNoTimer) {
   EXPECT_THAT(b_->aborted_by, testing::ElementsAre(kKIVAction_ButtonDown));
 }
 
+// The tracker sweeps the classic timers at each event; one that fires there must go on by itself.
+TEST_F(TimersTest, ATimerThatATrackersSweepFiresIsArmedAgain) {
+  TimerTable& classic = ClassicTimers();
+  b_->Start(classic, 1);
+  classic.CheckTimers(kKIVAction_None, classic.Now() + 1s);
+  EXPECT_EQ(b_->fired, 1);
+  EXPECT_TRUE(WillWake());
+}
+
 TEST_F(TimersTest, LeaveTheMainLoopWithTheirTargetAndWithTheLibrary) {
   auto doomed = ZEL::MakeOwned<ScriptedTimer>();
   doomed->Start(table_, 1);
