@@ -289,7 +289,7 @@ TEST_F(RadioGroup, ButtonsThatLeaveAreUnlinkedAndKeepTheirState) {
   EXPECT_EQ(clicks_, "23");
 }
 
-// A button that is going, or a group that is, joins nothing: neither may be left holding the other.
+// A button that is going joins no group, so that no group is left holding it.
 TEST_F(RadioGroup, NothingJoinsWhileItGoes) {
   ZELRadioButtonGroupRef other = Read(groups_->Create);
   On(members_[2], kZELEvent_Destroy, [&](auto) {
