@@ -249,6 +249,8 @@ TEST_F(RadioGroup, SelectionByProgramAndByClick) {
   // The member given keeps its state.
   EXPECT_OK(groups_->DeselectOthers(group_, members_[2]));
   EXPECT_EQ(States(), "001");
+  EXPECT_EQ(groups_->DeselectOthers(group_, nullptr), kZELErr_BadArgument);
+  EXPECT_EQ(States(), "001");
 
   EXPECT_OK(radios_->Destroy(members_[2]));
   EXPECT_EQ(Read(groups_->GetGroupSize, group_), 2u);

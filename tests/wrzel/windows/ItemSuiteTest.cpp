@@ -2,7 +2,11 @@
 #include "kiv/ZELHierarchyListBoxSuite.h"
 #include "kiv/ZELIDSuite.h"
 #include "kiv/ZELMultiColumnListViewSuite.h"
+#include "kiv/ZELPicturePushButtonSuite.h"
+#include "kiv/ZELPictureStaticSuite.h"
 #include "kiv/ZELScrollingViewSuite.h"
+#include "kiv/ZELSliderSuite.h"
+#include "kiv/ZELTabGroupSuite.h"
 #include "kiv/ZELTextControlSuite.h"
 #include "kiv/legacy/ZELItemSuite.h"
 #include "tests/support/ToolkitTest.h"
@@ -104,6 +108,47 @@ TEST_F(ItemSuite, EachPublishedStyleIsTheIDOfItsName) {
     EXPECT_TRUE(*APIRefToPointer(made) == *APIRefToPointer(constant)) << name;
     EXPECT_OK(ids->Destroy(made));
   }
+}
+
+// Each control's Create refuses a null pane, null bounds or a null result, and makes nothing.
+TEST_F(ItemSuite, EachControlRefusesANullPaneBoundsOrResult) {
+  const ZELPaneRef pane = NewPane(pane_);
+  const WRZELRect bounds = NextRow();
+  // The three answers of `create(pane, bounds, out)` with one of the three null each time.
+  const auto refusals = [&]<class Ref>(auto create, Ref made) {
+    std::vector<ZELErr> answers = {create(nullptr, &bounds, &made), create(pane, nullptr, &made),
+                                   create(pane, &bounds, static_cast<Ref*>(nullptr))};
+    EXPECT_EQ(made, nullptr);
+    return answers;
+  };
+  const std::vector<ZELErr> all_refused(3, kZELErr_BadArgument);
+  const auto* trees = NEWEST(ZELHierarchyListBoxSuite);
+  EXPECT_EQ(refusals([&](auto p, auto r, auto out) { return trees->Create(p, r, 1, 0, out); },
+                     ZELHierarchyListBoxRef{}),
+            all_refused)
+      << "tree list";
+  const auto* sliders = NEWEST(ZELSliderSuite);
+  EXPECT_EQ(
+      refusals([&](auto p, auto r, auto out) { return sliders->Create(p, r, 5, 0, 10, 2, 0, out); },
+               ZELSliderRef{}),
+      all_refused)
+      << "slider";
+  const auto* pictures = NEWEST(ZELPicturePushButtonSuite);
+  EXPECT_EQ(refusals([&](auto p, auto r, auto out) { return pictures->Create(p, r, 1, out); },
+                     ZELPicturePushButtonRef{}),
+            all_refused)
+      << "picture button";
+  EXPECT_EQ(refusals(NEWEST(ZELPictureStaticSuite)->Create, ZELPictureStaticRef{}), all_refused)
+      << "picture";
+  EXPECT_EQ(refusals(NEWEST(ZELTabGroupSuite)->Create, ZELTabGroupRef{}), all_refused)
+      << "tab group";
+  EXPECT_EQ(refusals(NEWEST(ZELScrollingViewSuite)->Create, ZELScrollingViewRef{}), all_refused)
+      << "scrolling view";
+  EXPECT_EQ(refusals([&](auto p, auto r, auto out) { return buttons_->Create(p, r, W(u"x"), out); },
+                     ZELPushButtonRef{}),
+            all_refused)
+      << "push button";
+  EXPECT_EQ(Read(items_->GetChildCount, AsItem(pane)), 0u);
 }
 
 TEST_F(ItemSuite, ShortBufferIsFilledWithoutTerminator) {

@@ -238,6 +238,9 @@ TEST_F(HierarchyListBoxTest, ARowSelectedBeforeShowingComesIntoSight) {
 TEST_F(HierarchyListBoxTest, TheSuiteMakesListsWithEditableLabelsButNoImages) {
   const auto* lists = NEWEST(ZELHierarchyListBoxSuite);
   ZELHierarchyListBoxIDConstants1 ids{};
+  // A record of 32-bit references is too short for this one.
+  EXPECT_EQ(lists->GetIDConstants(&ids, 1, sizeof ids / 2), kZELErr_BadArgument);
+  EXPECT_EQ(ids.kStyle_ShowSelection, nullptr);
   EXPECT_OK(lists->GetIDConstants(&ids, 1, 32));
   EXPECT_EQ(*APIRefToPointer(ids.kStyle_EditLabels), ZEL::ID("Style_HierarchyListBoxEditLabels"));
 
