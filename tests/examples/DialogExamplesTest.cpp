@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "tests/support/CommaLocale.h"
 #include "tests/support/GuiTest.h"
 
 namespace {
@@ -122,14 +123,6 @@ TEST_F(DialogExamplesTest, TheGallerysEditFieldsAreLabelledForAssistiveTechnolog
     PressKey(GDK_Escape);
   });
 }
-
-// A base class, so that the environment is set before KIV starts and adopts it.
-struct CommaLocale {
-  CommaLocale() {
-    setenv("LOCPATH", KIV_TEST_LOCALES, 1);
-    setenv("LC_ALL", "de_DE", 1);
-  }
-};
 
 class DecimalCommaTest : CommaLocale, public DialogExamplesTest {};
 

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "source/common/runtime/KIV.h"
+#include "tests/support/CommaLocale.h"
 #include "tests/support/HostedTest.h"
 
 namespace {
@@ -67,6 +68,7 @@ TEST_F(NumericTextTest, FormatsEveryKindOfUnits) {
       {90, kKIVUnits_Degree, 0, "90\xB0"},
       {7, 55, 0, "7"},
       {40.5f, kKIVUnits_Pica, 1, "3p4.5"},
+      {46.5f, kKIVUnits_Pica, 1, "3p10.5"},
       {36, kKIVUnits_Pica, 1, "3p0"},
       {-4.5f, kKIVUnits_Pica, 1, "-0p4.5"},
       {-0.001f, kKIVUnits_Pica, 1, "0p0"},
@@ -200,6 +202,17 @@ TEST_F(NumericTextTest, CountsDropFrameTimeCodeBothWays) {
     EXPECT_EQ(Format(frames, kKIVUnits_Time, 0), text);
     EXPECT_EQ(Parse(text, kKIVUnits_Time), frames);
   }
+}
+
+// The runtime reads the decimal point of the process's locale when it starts.
+class NumericTextCommaTest : CommaLocale, public HostedTest {};
+
+TEST_F(NumericTextCommaTest, TrailingZerosGoAfterTheLocalesDecimalComma) {
+  EXPECT_EQ(Format(12.5f, kKIVUnits_Point, 2), "12,5 pt");
+  EXPECT_EQ(Format(1, kKIVUnits_None, 2), "1");
+  EXPECT_EQ(Format(100, kKIVUnits_None, 0), "100");
+  EXPECT_EQ(Format(46.5f, kKIVUnits_Pica, 2), "3p10,5");
+  EXPECT_EQ(Parse("1,5 in", kKIVUnits_Point), 108);
 }
 
 using NumericTextHostTest = UnstartedTest;
