@@ -2,6 +2,7 @@
 
 #include <cfloat>
 #include <cmath>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -90,6 +91,14 @@ TEST_F(BasicSuiteTest, BufferSizesAreNotCutToSixteenBits) {
   basic_->GetIndexStringW(client_, 100, 1, wide.data(), INT32_MAX);
   EXPECT_EQ(FromW(wide.data()), u"abc");
   EXPECT_EQ(wide.back(), '?');
+
+  // The longest text that a host gives arrives whole.
+  host_.strings[{100, 2}] = std::u16string(511, u'x');
+  std::vector<char> narrow(1024, '?');
+  basic_->GetIndexString(client_, 100, 2, narrow.data(), 1024);
+  EXPECT_EQ(std::strlen(narrow.data()), 511u);
+  basic_->GetIndexStringW(client_, 100, 2, wide.data(), 1024);
+  EXPECT_EQ(FromW(wide.data()).size(), 511u);
 }
 
 TEST_F(BasicSuiteTest, AStringThatTheHostHasOnlyIn8BitsIsConverted) {

@@ -83,6 +83,13 @@ TEST_F(TreeTest, LevelsAndNodesKnowEachOther) {
   EXPECT_FALSE(nodes_->IsEnabled(node_["B"]));
   EXPECT_TRUE(nodes_->IsEnabled(node_["A"]));
 
+  // The tree has one entry size, its rows': no width of their own, and a row's height.
+  for (const KIVHierarchyListRef level : {top_, Below("A2")}) {
+    EXPECT_EQ(levels_->GetEntryWidth(level), 0);
+    EXPECT_EQ(levels_->GetNonLeafEntryWidth(level), 0);
+    EXPECT_GT(levels_->GetEntryHeight(level), 0);
+  }
+
   // A level keeps neither rectangle; the caller's is zeroed all the same.
   for (const auto get : {levels_->GetNonLeafEntryTextRect, levels_->GetLocalRect}) {
     KIVRect rect = {1, 2, 3, 4};
