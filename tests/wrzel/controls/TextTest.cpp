@@ -35,6 +35,7 @@ TEST_F(TextTest, StylesChooseTheWidget) {
   const WRZELRect wide = NextRow();
   Read(texts_->Create, pane_, &wide, W(u"wide"), false, false, false, true, true, false, -1);
   NewField(u"to copy", {.read_only = true, .selectable = true, .multi_line = true});
+  NewField(u"right", {.multi_line = true, .justification = kZELJustify_Right});
   GtkWidget* window = ShowWindow();
   EXPECT_THAT(TakeSeen(), IsEmpty());
 
@@ -43,11 +44,13 @@ TEST_F(TextTest, StylesChooseTheWidget) {
   EXPECT_FALSE(gtk_widget_get_sensitive(Entry(0)));
   EXPECT_FALSE(gtk_entry_get_visibility(GTK_ENTRY(Entry(1))));
   const std::vector<GtkWidget*> views = FindWidgets(window, GTK_TYPE_TEXT_VIEW);
-  ASSERT_EQ(views.size(), 4u);
+  ASSERT_EQ(views.size(), 5u);
   // Read-only text that may be selected: no caret, and typing changes nothing.
   EXPECT_FALSE(gtk_text_view_get_editable(GTK_TEXT_VIEW(views[3])));
   EXPECT_FALSE(gtk_text_view_get_cursor_visible(GTK_TEXT_VIEW(views[3])));
   EXPECT_EQ(ShownText(views[0]), "one\ntwo");
+  EXPECT_EQ(gtk_text_view_get_wrap_mode(GTK_TEXT_VIEW(views[0])), GTK_WRAP_WORD);
+  EXPECT_EQ(gtk_text_view_get_justification(GTK_TEXT_VIEW(views[4])), GTK_JUSTIFY_RIGHT);
   EXPECT_TRUE(GTK_IS_FRAME(views[0]->parent));
   EXPECT_TRUE(GTK_IS_SCROLLED_WINDOW(views[1]->parent));
   // Each scroll bar that the style asks for, and only that one.
@@ -181,6 +184,22 @@ TEST_F(TextTest, TypingIsCommittedByReturnOrByMovingOnAndUndoneByEscape) {
   EXPECT_EQ(SelectionOf(field), std::pair(1, 1)) << "leaving drops the selection";
 }
 
+// The input method has the first claim on Return: the Return that ends a character typed by its
+// code is not the field's.
+TEST_F(TextTest, TheKeyThatEndsAComposedCharacterIsTheInputMethods) {
+  const ZELTextControlRef field = NewField(u"");
+  ShowWindow();
+  Watch(field, {kZELEvent_Commit});
+  Type("a");
+  PressKey(GDK_u, GDK_CONTROL_MASK | GDK_SHIFT_MASK);
+  Type("e9");
+  PressKey(GDK_Return);
+  EXPECT_EQ(TextOf(field), u"a\u00E9");
+  EXPECT_THAT(TakeSeen(), IsEmpty());
+  PressKey(GDK_Return);
+  EXPECT_THAT(TakeSeen(), ElementsAre(kZELEvent_Commit));
+}
+
 // A typed character is reported once GTK has done with the key, the very first one included.
 TEST_F(TextTest, EachTypedKeyIsReportedWhenGTKHasDoneWithIt) {
   for (const FieldStyle& style : {kPlain, FieldStyle{.multi_line = true}}) {
@@ -210,6 +229,38 @@ TEST_F(TextTest, InAMultiLineFieldReturnIsALineBreak) {
   Click(Entry());
   EXPECT_THAT(TakeSeen(), ElementsAre(kZELEvent_Commit));
   EXPECT_EQ(TextOf(notes), u"a\nb");
+}
+
+// Coming back to a long multi-line field shows its caret, wherever the view was scrolled to.
+TEST_F(TextTest, AMultiLineFieldShowsItsCaretWhenItTakesTheFocus) {
+  NewField(u"");
+  const WRZELRect bounds = RectAt(10, 40, 150, 60);
+  std::u16string lines;
+  for (char16_t digit = u'0'; digit <= u'9'; ++digit) lines += {digit, u'\n', digit, u'\n'};
+  const ZELTextControlRef notes = Read(texts_->Create, pane_, &bounds, W(lines.c_str()), false,
+                                       false, false, true, false, true, -1);
+  EXPECT_OK(Suite<ZELTextControlSuite2>(kZELTextControlSuite, 2)->SetSelectionRange(notes, -1, -1));
+  GtkWidget* view = FindWidget(ShowWindow(), GTK_TYPE_TEXT_VIEW);
+  GtkAdjustment* scroll = gtk_scrolled_window_get_vadjustment(GTK_SCROLLED_WINDOW(view->parent));
+  gtk_adjustment_set_value(scroll, 0);
+  PressKey(GDK_Tab);
+  ASSERT_TRUE(gtk_widget_has_focus(view));
+  Settle();
+  EXPECT_EQ(gtk_adjustment_get_value(scroll),
+            gtk_adjustment_get_upper(scroll) - gtk_adjustment_get_page_size(scroll));
+}
+
+// A client may move the focus on as the field that has it goes; the field says nothing more.
+TEST_F(TextTest, AFieldThatIsGoingCommitsNothingWhenTheFocusLeavesIt) {
+  const ZELTextControlRef field = NewField(u"");
+  const ZELTextControlRef next = NewField(u"");
+  ShowWindow();
+  Type("a");
+  On(field, kZELEvent_Destroy, [&](ZELEventInfoRef) { items_->SetFocus(AsItem(next), true); });
+  Watch(field, {kZELEvent_Destroy, kZELEvent_Commit});
+  EXPECT_OK(texts_->Destroy(field));
+  EXPECT_TRUE(gtk_widget_has_focus(Entry(0)));
+  EXPECT_THAT(TakeSeen(), ElementsAre(kZELEvent_Destroy));
 }
 
 TEST_F(TextTest, SelectionAndLengthDependOnTheShape) {

@@ -86,6 +86,19 @@ TEST_F(ControlTest, ItemStylesTruncateAndUnderline) {
   const int blank = CountPixels(link->GetWindowRef(), background);
   link->SetItemStyle(kItemStyle_Underline);
   EXPECT_LT(CountPixels(link->GetWindowRef(), background), blank - 40);
+  // The line runs under the whole text, unbroken.
+  size_t longest = 0;
+  for (const std::string& row : PixelMap(link->GetWindowRef(), background)) {
+    for (size_t start = row.find('.'); start != std::string::npos;) {
+      const size_t end = std::min(row.find('#', start), row.size());
+      longest = std::max(longest, end - start);
+      start = row.find('.', end);
+    }
+  }
+  PangoRectangle text{};
+  pango_layout_get_pixel_extents(gtk_label_get_layout(GTK_LABEL(link->GetWindowRef())), nullptr,
+                                 &text);
+  EXPECT_GE(longest + 2, static_cast<size_t>(text.width));
   EXPECT_NO_THROW(NewField(L"editable")->SetItemStyle(kItemStyle_Underline));
 }
 

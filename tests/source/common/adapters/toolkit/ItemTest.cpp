@@ -310,6 +310,11 @@ TEST_F(ItemTest, AFontReachesTheWidgetButOnlyStaticTextAnswersForColours) {
   items_->SetFont(label, 14);
   EXPECT_EQ(pango_font_description_get_weight(font()), PANGO_WEIGHT_NORMAL);
   EXPECT_EQ(items_->GetFont(label), 14);
+  // A multi-line field's text is in a view inside its scrolled window.
+  const KIVItemRef notes = Add(dialog_, 4, kKIVItemType_TextEditMultiLine, "Notes");
+  items_->SetFont(notes, kKIVFont_LargeBold);
+  const GtkStyle* view = gtk_widget_get_style(FindWidget(WidgetOf(notes), GTK_TYPE_TEXT_VIEW));
+  EXPECT_EQ(pango_font_description_get_weight(view->font_desc), PANGO_WEIGHT_BOLD);
 
   items_->SetBackColor(label, kKIVColor_Blue);
   EXPECT_EQ(items_->GetBackColor(label), 255);
