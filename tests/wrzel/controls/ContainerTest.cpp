@@ -55,6 +55,7 @@ TEST_F(TabTest, TheSelectionFollowsTheVisibleTabs) {
   EXPECT_EQ(groups_->GetSelectedTab(group_, nullptr), kZELErr_BadArgument);
   EXPECT_EQ(tabs_->Create(group_, nullptr), kZELErr_BadArgument);
   EXPECT_EQ(tabs_->GetTabGroup(tab_[0], nullptr), kZELErr_BadArgument);
+  EXPECT_EQ(groups_->SetSelectedTab(nullptr), kZELErr_BadArgument);
   EXPECT_EQ(Screen(), "[A]BC a");
   Watch(group_, {kZELEvent_TabSwitched});
   EXPECT_OK(groups_->SetSelectedTab(tab_[2]));

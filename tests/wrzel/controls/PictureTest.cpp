@@ -70,13 +70,14 @@ TEST_F(PictureTest, AClientDrawnStateIsAskedForInTheMiddleOfThePicture) {
     ++sDrawing.count;
     EXPECT_EQ(Read(events->GetImageStateForDrawing, event), 1u);
     EXPECT_EQ(Read(events->GetImageHandleForDrawing, event), &sDrawing);
-    EXPECT_EQ(Read(events->GetImageBoundsForDrawing, event), (WRZELRect{2, 7, 18, 23}));
+    // A 16 by 12 picture in the middle of a 20 by 30 control.
+    EXPECT_EQ(Read(events->GetImageBoundsForDrawing, event), (WRZELRect{2, 9, 18, 21}));
     EXPECT_EQ(Read(events->GetUserData, event), &sDrawing.count);
     EXPECT_EQ(Read(events->GetContextRefForDrawing, event), Canvas());
     EXPECT_EQ(GPOINTER_TO_INT(g_object_get_data(G_OBJECT(Canvas()), "width")), 16);
   };
   const ZELPictureStaticRef picture = NewPicture();
-  EXPECT_OK(pictures_->CreateImageList(picture, kZELImageFormat_ClientDrawn, 16, 16, 8));
+  EXPECT_OK(pictures_->CreateImageList(picture, kZELImageFormat_ClientDrawn, 16, 12, 8));
   EXPECT_OK(pictures_->AddImageState(picture, kZELImageState_Normal, &sDrawing));
   const uint32_t handler = Read(pictures_->SetImageListEventHandler, picture,
                                 kZELEvent_DrawImageState, draw, &sDrawing.count);
@@ -115,6 +116,7 @@ TEST_F(PictureTest, APixbufStateIsDrawnAtTheCornerWithTheNormalOneAsFallBack) {
   EXPECT_OK(items_->Enable(AsItem(picture), false));
   EXPECT_EQ(Corner(), kBlue);
   EXPECT_EQ(Read(pictures_->GetCurrentImageState, picture), 8u);
+  EXPECT_EQ(pictures_->GetCurrentImageState(picture, nullptr), kZELErr_BadArgument);
 }
 
 TEST_F(PictureTest, WithoutAnImageListItsProceduresFail) {
@@ -183,6 +185,7 @@ TEST_F(PictureTest, ARadioStyleButtonStaysSelectedUntilItsHandlerReleasesIt) {
   const ZELPicturePushButtonRef button = NewPictureButton(kZELButtonMode_Radio);
   const auto* old_buttons = Suite<ZELPicturePushButtonSuite2>(kZELPicturePushButtonSuite, 2);
   EXPECT_EQ(Read(old_buttons->GetButtonOperationMode, button), kZELButtonMode_Radio);
+  EXPECT_EQ(picture_buttons_->GetButtonOperationMode(button, nullptr), kZELErr_BadArgument);
   ShowWindow();
   Click(Canvas());
   EXPECT_EQ(Corner(), kGreen);
@@ -217,6 +220,10 @@ TEST_F(PictureTest, AnImageReferencesItsPixbufsButNotAClientsHandles) {
     EXPECT_OK(images_->DeleteImageState(image, 2));
     EXPECT_EQ(Read(images_->DoesImageStateExist, image, 1), 1);
     EXPECT_EQ(Read(images_->DoesImageStateExist, image, 2), 0);
+    EXPECT_THAT((std::vector{images_->DoesImageStateExist(image, 1, nullptr),
+                             images_->GetImageWidth(image, nullptr),
+                             images_->GetImageHeight(image, nullptr)}),
+                Each(kZELErr_BadArgument));
     EXPECT_OK(images_->Destroy(image));
     EXPECT_THAT((std::vector{ReferencesTo(first), ReferencesTo(second)}), Each(1u));
   }
