@@ -191,10 +191,11 @@ TEST_F(ProceduresTest, OldVersionsSupplyTheArgumentsAddedSince) {
 
   const auto check = [](const auto& object, auto setDisabledID, auto getSelectedID, auto timer) {
     EXPECT_CALL(*object, SetDisabledPictureID(12, nullptr));
-    EXPECT_CALL(*object, GetSelectedPictureID(NotNull(), NotNull())).WillOnce(SetArgPointee<0>(13));
+    EXPECT_CALL(*object, GetSelectedPictureID(NotNull(), NotNull()))
+        .WillOnce(SetArgPointee<0>(1300));
     EXPECT_CALL(*object, CreateTimer(20, 4, nullptr, nullptr)).WillOnce(Return(3));
     setDisabledID(object.ref(), 12);
-    EXPECT_EQ(getSelectedID(object.ref()), 13);
+    EXPECT_EQ(getSelectedID(object.ref()), 1300);
     EXPECT_EQ(timer(object.ref(), 20, 4, nullptr, nullptr), 3u);
   };
   const auto* entries1 = Suite<KIVEntrySuite1>(kKIVEntrySuite, 1);

@@ -96,6 +96,13 @@ TEST_F(TreeTest, LevelsAndNodesKnowEachOther) {
     get(top_, &rect);
     EXPECT_THAT(rect, FieldsAre(0, 0, 0, 0));
   }
+  // Nor does a node keep any, and its getters leave the caller's rectangle as it was.
+  for (const auto get :
+       {nodes_->GetLocalRect, nodes_->GetBoundsRect, nodes_->GetExpandArrowLocalRect}) {
+    KIVRect rect = {1, 2, 3, 4};
+    get(node_["A"], &rect);
+    EXPECT_THAT(rect, FieldsAre(1, 2, 3, 4));
+  }
 }
 
 TEST_F(TreeTest, LeavesAreTheNodesWithoutAChildLevel) {
