@@ -74,6 +74,23 @@ TEST_F(TimersTest, AThrowingProcedureStopsNoTimer) {
   EXPECT_THAT(b_->aborted_by, testing::ElementsAre(kKIVAction_ButtonDown));
 }
 
+// A timer that asks to be called as often as it can be still leaves the loop time to redraw.
+TEST_F(TimersTest, ARepeatingTimerWithoutDelayLetsTheWindowsRedraw) {
+  bool redrawn = false;
+  const guint redraw = g_idle_add_full(
+      GDK_PRIORITY_REDRAW,
+      [](gpointer done) {
+        *static_cast<bool*>(done) = true;
+        return FALSE;
+      },
+      &redrawn, nullptr);
+  a_->Start(table_, 0);
+  RunUntil([&] { return redrawn || a_->fired == 100; });
+  EXPECT_TRUE(redrawn) << "the timer fired " << a_->fired << " times first";
+  if (!redrawn) g_source_remove(redraw);
+  table_.AbortTimer(a_->id);
+}
+
 // The tracker sweeps the classic timers at each event; one that fires there must go on by itself.
 TEST_F(TimersTest, ATimerThatATrackersSweepFiresIsArmedAgain) {
   TimerTable& classic = ClassicTimers();

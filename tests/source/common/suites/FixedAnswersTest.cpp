@@ -101,3 +101,35 @@ TEST_F(FixedAnswersTest, DialogGroupProceduresNameAWindowAndRefuseNullArguments)
   EXPECT_EQ(found, nullptr);
   dialogs_->Destroy(window);
 }
+
+// What a toolkit window cannot do it answers as a window that never does it, whatever was asked of
+// it before: drawing stays on, and no limit, step, mask, font or pop-up run is kept.
+TEST_F(FixedAnswersTest, AToolkitWindowKeepsNothingThatOnlyClassicDialogsDo) {
+  KIVDialogRef window = NewDialog();
+  dialogs_->SetUpdateEnabled(window, false);
+  dialogs_->SetForcedOnScreen(window, true);
+  dialogs_->SetMaxWidth(window, 500);
+  dialogs_->SetMaxHeight(window, 400);
+  dialogs_->SetHorizontalIncrement(window, 5);
+  dialogs_->SetVerticalIncrement(window, 6);
+  dialogs_->SetMask(window, kKIVActionMask_All);
+  dialogs_->SetFont(window, kKIVFont_Small);
+  dialogs_->SetDialogName(window, "Palette");
+
+  EXPECT_TRUE(dialogs_->IsUpdateEnabled(window));
+  EXPECT_TRUE(dialogs_->SetCursorID(window, client_, 128));
+  const std::pair<const char*, int32_t> answers[] = {
+      {"forced on screen", dialogs_->IsForcedOnScreen(window)},
+      {"collapsed", dialogs_->IsCollapsed(window)},
+      {"context hidden", dialogs_->IsDialogContextHidden(window)},
+      {"max width", dialogs_->GetMaxWidth(window)},
+      {"max height", dialogs_->GetMaxHeight(window)},
+      {"horizontal step", dialogs_->GetHorizontalIncrement(window)},
+      {"vertical step", dialogs_->GetVerticalIncrement(window)},
+      {"mask", static_cast<int32_t>(dialogs_->GetMask(window))},
+      {"pop-up run", dialogs_->DisplayAsPopupModal(window)},
+      {"font", dialogs_->GetFont(window) - kKIVFont_None},
+  };
+  for (const auto& [what, answer] : answers) EXPECT_EQ(answer, 0) << what;
+  EXPECT_STREQ(dialogs_->GetDialogName(window), "");
+}

@@ -84,6 +84,17 @@ TEST_F(TimerTest, IsAbortedByTheActionsInItsMaskOrByTheClient) {
   EXPECT_THAT(TakeLog(), ElementsAre("2147483647"));
 }
 
+// The press of a key aborts, before the item with the focus hears of the key, not its release.
+TEST_F(TimerTest, AKeyAbortsBeforeTheFieldThatItTypesInHearsOfIt) {
+  const KIVItemRef field = Add(dialog_, 5, kKIVItemType_TextEdit);
+  Open(dialog_);
+  Click(WidgetOf(field));
+  LogNotifications(field);
+  items_->CreateTimer(button_, kNever, kKIVActionMask_KeyStroke, nullptr, LogAborts(), 0);
+  PressKey(GDK_a);
+  EXPECT_THAT(TakeLog(), ElementsAre("-15", "5: Intermediate Changed 5"));
+}
+
 TEST_F(TimerTest, AnAbortProcMayDestroyTheDialogThatIsBeingClicked) {
   Open(dialog_);
   LogNotifications(button_);
