@@ -138,6 +138,7 @@ TEST_F(NumericTextTest, ReadsNumbersUnitsAndArithmetic) {
 
       {"3", kKIVUnits_Pica, 36},
       {"3p", kKIVUnits_Pica, 36},
+      {"3p 6", kKIVUnits_Pica, 42},
       {"-3P6", kKIVUnits_Pica, -42},
       {"-0p4.5", kKIVUnits_Pica, -4.5f},
       {"3p6 + 0p2", kKIVUnits_Pica, 44},
