@@ -136,6 +136,17 @@ TEST_F(TextEditPopupTest, ANumericFieldCommitsOnlyNumbersInRange) {
   EXPECT_EQ(Read(popups_->GetFloatValue, popup_), 12.5F);
 }
 
+TEST_F(TextEditPopupTest, RefusesNullArgumentsAndWritesNothingToAnEmptyBuffer) {
+  EXPECT_EQ(popups_->InsertPopupListEntry(popup_, nullptr, -1, false, true), kZELErr_BadArgument);
+  EXPECT_EQ(popups_->SetSelectedMenuText(popup_, nullptr), kZELErr_BadArgument);
+  EXPECT_EQ(popups_->GetSelectedMenuTextLength(popup_, nullptr), kZELErr_BadArgument);
+  EXPECT_EQ(popups_->GetSelectedMenuText(popup_, 4, nullptr), kZELErr_BadArgument);
+  EXPECT_OK(popups_->SetSelectedMenuText(popup_, W(u"20")));
+  uint16_t buffer[] = {'x', 0};
+  EXPECT_OK(popups_->GetSelectedMenuText(popup_, 0, buffer));
+  EXPECT_EQ(FromW(buffer), u"x");
+}
+
 TEST_F(TextEditPopupTest, TheFontReachesTheTextAndTheList) {
   EXPECT_OK(objects_->SetFont(AsObject(popup_), 1));
   GtkWidget* text = FindWidget(shown_, GTK_TYPE_TEXT_VIEW);
