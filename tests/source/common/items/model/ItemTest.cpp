@@ -303,6 +303,21 @@ TEST_F(ClassicItemTest, ReadsAPercentageOnlyOfAKnownValue) {
   EXPECT_EQ(value, 10);
 }
 
+TEST_F(ClassicItemTest, ReadsUnitsAndArithmeticOnlyWhereTheItemAllowsThem) {
+  KIVItemRef item = New(kKIVItemType_User);
+  items_->SetUnits(item, kKIVUnits_Point);
+  float value = 0;
+  items_->SetAllowMath(item, false);
+  EXPECT_FALSE(items_->DefaultTextToFloat(item, "1 + 2", &value));
+  EXPECT_TRUE(items_->DefaultTextToFloat(item, "1 in", &value));
+  EXPECT_EQ(value, 72);
+  items_->SetAllowMath(item, true);
+  items_->SetAllowUnits(item, false);
+  EXPECT_FALSE(items_->DefaultTextToFloat(item, "1 in", &value));
+  EXPECT_TRUE(items_->DefaultTextToFloat(item, "1 + 2", &value));
+  EXPECT_EQ(value, 3);
+}
+
 TEST_F(ClassicItemTest, ClientParsesFullWidthDigitsAsAscii) {
   KIVItemRef item = New(kKIVItemType_User);
   items_->SetTextToFloatProc(item, [](KIVItemRef, const char* text, float* value) {
