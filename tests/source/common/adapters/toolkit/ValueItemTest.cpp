@@ -1,8 +1,12 @@
 #include <array>
 #include <cmath>
 #include <functional>
+#include <map>
 #include <memory>
 
+#include "kiv/KIVCustomResourceSuite.h"
+#include "kiv/KIVIconSuite.h"
+#include "kiv/KIVImageSuite.h"
 #include "kiv/ZELImageSuite.h"
 #include "kiv/ZELPictureStaticSuite.h"
 #include "tests/support/DialogTest.h"
@@ -298,3 +302,41 @@ TEST_F(ValueItemTest, APictureRadioShowsItsValueAndANewPictureTurnsItOff) {
 }
 
 }  // namespace
+
+// An item owns the icons of its pictures: an icon replaced, refused or left with the item is
+// destroyed, and with it the image that a handler gave it.
+TEST_F(ValueItemTest, APictureLetsGoOfTheIconsItNoLongerShows) {
+  enum { kFirst = 200, kSecond, kEmpty };
+  const auto* images = Suite<KIVImageSuite>(kKIVImageSuite, kKIVImageSuiteVersion);
+  const auto* icons = Suite<KIVIconSuite>(kKIVIconSuite, kKIVIconSuiteVersion);
+  std::map<int32_t, KIVImageRef> image_of;
+  KIVIconRef empty_icon = nullptr;
+  client_->entry = [&](const char*, const char*, void* data) -> WRErr {
+    const auto& message = *static_cast<KIVCustomResourceMessage*>(data);
+    const auto icon = static_cast<KIVIconRef>(message.target);
+    if (message.id == kEmpty) {
+      empty_icon = icon;
+    } else {
+      static_cast<const KIVIconResourceProcs*>(message.procs)
+          ->setImageProc(icon, image_of[message.id] = images->Create(8, 8, 0));
+    }
+    return kWRErr_None;
+  };
+  const KIVCustomResourceInfo format = {"Icons", 1, 0, nullptr, 0};
+  ASSERT_EQ(Suite<KIVCustomResourceSuite>(kKIVCustomResourceSuite, 3)
+                ->AddCustomResource(client_, kKIVResourceType_Icon, &format, nullptr),
+            kWRErr_None);
+  const KIVItemRef picture = Add(dialog_, 3, kKIVItemType_PictureStatic, {10, 10, 50, 50});
+  items_->SetPictureID(picture, kFirst, nullptr);
+  items_->SetPictureID(picture, kSecond, nullptr);
+  EXPECT_EQ(images->GetWidth(image_of[kFirst]), 0);
+  EXPECT_EQ(images->GetWidth(image_of[kSecond]), 8);
+
+  items_->SetPictureID(picture, kEmpty, nullptr);
+  ASSERT_NE(empty_icon, nullptr);
+  EXPECT_EQ(icons->GetType(empty_icon), kKIVIconType_Unknown);
+
+  dialogs_->Destroy(dialog_);
+  EXPECT_EQ(images->GetWidth(image_of[kSecond]), 0);
+  client_->entry = nullptr;
+}
