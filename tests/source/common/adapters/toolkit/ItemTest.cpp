@@ -1,3 +1,5 @@
+#include <tuple>
+
 #include "kiv/KIVUnixHostSuite.h"
 #include "kiv/ZELItemSuite.h"
 #include "kiv/ZELMultiColumnListViewSuite.h"
@@ -319,6 +321,31 @@ TEST_F(ItemTest, AFontReachesTheWidgetButOnlyStaticTextAnswersForColours) {
   items_->SetBackColor(label, kKIVColor_Blue);
   EXPECT_EQ(items_->GetBackColor(label), 255);
   EXPECT_EQ(items_->GetForeColor(Add(dialog_, 5, kKIVItemType_Slider)), kKIVColor_Default);
+}
+
+// Each font code shows as its weight and slant; size and monospace do not change the looks here.
+TEST_F(ItemTest, EachFontCodeShowsItsWeightAndSlant) {
+  const KIVItemRef label = Add(dialog_, 3, kKIVItemType_TextStatic, "Text");
+  Open(dialog_);
+  constexpr PangoWeight kNormal = PANGO_WEIGHT_NORMAL;
+  constexpr PangoWeight kBold = PANGO_WEIGHT_BOLD;
+  constexpr PangoStyle kUpright = PANGO_STYLE_NORMAL;
+  constexpr PangoStyle kItalic = PANGO_STYLE_ITALIC;
+  const std::tuple<KIVFont, PangoWeight, PangoStyle> kCases[] = {
+      {kKIVFont_Large, kNormal, kUpright},        {kKIVFont_Small, kNormal, kUpright},
+      {kKIVFont_LargeItalic, kNormal, kItalic},   {kKIVFont_SmallItalic, kNormal, kItalic},
+      {kKIVFont_LargeBold, kBold, kUpright},      {kKIVFont_SmallBold, kBold, kUpright},
+      {kKIVFont_LargeBoldItalic, kBold, kItalic}, {kKIVFont_SmallBoldItalic, kBold, kItalic},
+      {kKIVFont_Monospace, kNormal, kUpright},    {kKIVFont_MonospaceItalic, kNormal, kItalic},
+      {kKIVFont_MonospaceBold, kBold, kUpright},  {kKIVFont_MonospaceBoldItalic, kBold, kItalic},
+      {kKIVFont_Default, kNormal, kUpright},
+  };
+  for (const auto& [code, weight, slant] : kCases) {
+    items_->SetFont(label, code);
+    const PangoFontDescription* font = gtk_widget_get_style(WidgetOf(label))->font_desc;
+    EXPECT_EQ(pango_font_description_get_weight(font), weight) << code;
+    EXPECT_EQ(pango_font_description_get_style(font), slant) << code;
+  }
 }
 
 // The desktop's font is not the dialog's: every new item shows the dialog's ordinary font.
