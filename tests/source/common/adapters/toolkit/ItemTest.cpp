@@ -320,7 +320,9 @@ TEST_F(ItemTest, AFontReachesTheWidgetButOnlyStaticTextAnswersForColours) {
 
   items_->SetBackColor(label, kKIVColor_Blue);
   EXPECT_EQ(items_->GetBackColor(label), 255);
-  EXPECT_EQ(items_->GetForeColor(Add(dialog_, 5, kKIVItemType_Slider)), kKIVColor_Default);
+  const KIVItemRef slider = Add(dialog_, 5, kKIVItemType_Slider);
+  EXPECT_EQ(items_->GetForeColor(slider), kKIVColor_Default);
+  EXPECT_EQ(items_->GetBackColor(slider), kKIVColor_Default);
 }
 
 // Each font code shows as its weight and slant; size and monospace do not change the looks here.
