@@ -152,6 +152,26 @@ TEST_F(ValueItemTest, ASliderHasItsLimitsInThreeForms) {
   EXPECT_EQ(items_->GetMinIntValue(slider), 0);
 }
 
+// A slider keeps only whole limits: a fixed or float limit is cut toward zero, and each form reads
+// back the same whole number.
+TEST_F(ValueItemTest, ASlidersFractionalLimitsAreCutTowardZero) {
+  const KIVItemRef slider = Add(dialog_, 3, kKIVItemType_Slider);
+  items_->SetMinIntValue(slider, -10);
+  const auto limits = [&] {
+    return std::vector<double>{
+        double(items_->GetMinIntValue(slider)),     items_->GetMinFixedValue(slider) / 65536.0,
+        items_->GetMinFloatValue(slider),           double(items_->GetMaxIntValue(slider)),
+        items_->GetMaxFixedValue(slider) / 65536.0, items_->GetMaxFloatValue(slider)};
+  };
+  items_->SetMaxFixedValue(slider, -0x28000);
+  EXPECT_THAT(limits(), ElementsAre(-10, -10, -10, -2, -2, -2));
+  items_->SetMinFixedValue(slider, -0x48000);
+  EXPECT_THAT(limits(), ElementsAre(-4, -4, -4, -2, -2, -2));
+  items_->SetMaxFloatValue(slider, 8.9f);
+  items_->SetMinFloatValue(slider, 2.6f);
+  EXPECT_THAT(limits(), ElementsAre(2, 2, 2, 8, 8, 8));
+}
+
 TEST_F(ValueItemTest, ASliderAndAProgressBarStartAtZeroInZeroToHundred) {
   int32_t id = 3;
   for (const char* type : {kKIVItemType_Slider, kKIVItemType_ProgressBar}) {
