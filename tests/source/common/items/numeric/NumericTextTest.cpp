@@ -176,6 +176,9 @@ TEST_F(NumericTextTest, ReportsAChangeThatScalesTheValue) {
     EXPECT_TRUE(Parse(text, kKIVUnits_Point, {.change = &change}));
     EXPECT_EQ(change, expected) << text;
   }
+  bool change = false;
+  EXPECT_EQ(Parse("50%", kKIVUnits_Point, {.math = false, .change = &change}), 10);
+  EXPECT_TRUE(change) << "without arithmetic";
 }
 
 TEST_F(NumericTextTest, FollowsTheRuntimesSettings) {
