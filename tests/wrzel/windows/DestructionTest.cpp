@@ -126,8 +126,11 @@ TEST_F(Destruction, DyingChildDestroysItselfAndItsSiblingsOnce) {
     EXPECT_OK(buttons_->Destroy(first));
     EXPECT_OK(buttons_->Destroy(third));
     const WRZELRect bounds = NextRow();
-    ZELPushButtonRef late = nullptr;
+    // A failed Create leaves the out-argument as it was.
+    const auto untouched = reinterpret_cast<ZELPushButtonRef>(this);
+    ZELPushButtonRef late = untouched;
     EXPECT_EQ(buttons_->Create(pane, &bounds, W(u"Late"), &late), kZELErr_Failed);
+    EXPECT_EQ(late, untouched);
   });
   EXPECT_OK(panes_->Destroy(pane));
   EXPECT_EQ(dead_, (Targets{third, first, second, pane}));

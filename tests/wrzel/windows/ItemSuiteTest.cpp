@@ -39,6 +39,7 @@ TEST_F(ItemSuite, CastsKeepTheAddressAndCheckTheKind) {
   EXPECT_NE(box, nullptr);
   EXPECT_EQ(NEWEST(ZELCheckBoxSuite)->DownCast(AsItem(button_), &box), kZELErr_BadCast);
   EXPECT_EQ(box, nullptr);
+  EXPECT_EQ(NEWEST(ZELCheckBoxSuite)->DownCast(AsItem(button_), nullptr), kZELErr_BadArgument);
   ZELItemRef item = nullptr;
   EXPECT_EQ(items_->DownCast(AsObject(window_), &item), kZELErr_BadCast);
   EXPECT_EQ(buttons_->UpCast(button_, nullptr), kZELErr_BadArgument);
@@ -48,6 +49,7 @@ TEST_F(ItemSuite, IDsAreEqualByName) {
   ZELItemIDConstants1 record{};
   EXPECT_EQ(items_->GetIDConstants(&record, 2, sizeof record), kZELErr_BadArgument);
   EXPECT_EQ(items_->GetIDConstants(&record, 1, sizeof record + 4), kZELErr_BadArgument);
+  EXPECT_EQ(items_->GetIDConstants(nullptr, 1, sizeof record), kZELErr_BadArgument);
   EXPECT_EQ(record.kRect_BoundsInParent, nullptr);
 
   const auto* ids = NEWEST(ZELIDSuite);
