@@ -246,6 +246,21 @@ TEST_F(ItemTest, IsMovedAndMeasured) {
   EXPECT_THAT(rect, FieldsAre(0, 0, 80, 40));
 }
 
+// Whether an item shows and whether it takes input are two states, each read back as it was set.
+TEST_F(ItemTest, ShowingAndEnablingAreSeparateStates) {
+  const KIVItemRef item = Add(dialog_, 3, kKIVItemType_TextPushButton, "Push");
+  Open(dialog_);
+  const auto states = [&] {
+    return std::pair<bool, bool>(items_->IsVisible(item), items_->IsEnabled(item));
+  };
+  items_->Enable(item, false);
+  EXPECT_THAT(states(), FieldsAre(true, false));
+  EXPECT_FALSE(gtk_widget_is_sensitive(WidgetOf(item)));
+  items_->Show(item, false);
+  items_->Enable(item, true);
+  EXPECT_THAT(states(), FieldsAre(false, true));
+}
+
 TEST_F(ItemTest, TheDialogIsResizedWhereItStands) {
   KIVRect before{};
   KIVRect after{};
