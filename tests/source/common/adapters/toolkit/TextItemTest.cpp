@@ -1,5 +1,6 @@
 #include <cstring>
 
+#include "kiv/ZELTextControlSuite.h"
 #include "kiv/legacy/KIVDialogSuite.h"
 #include "kiv/legacy/KIVItemSuite.h"
 #include "tests/support/DialogTest.h"
@@ -199,6 +200,21 @@ TEST_F(TextItemTest, ARefusedNumberPutsTheOldOneBack) {
   EXPECT_EQ(Enter("9.25"), "9.25");
   EXPECT_EQ(items_->GetIntValue(field_), 9);
   EXPECT_EQ(items_->GetFixedValue(field_), 0x00094000);
+}
+
+// A client that set the toolkit's handler of refused numbers before the first text field keeps it:
+// the library installs its own only where there is none.
+TEST_F(TextItemTest, AClientsEarlierNumberErrorHandlerStays) {
+  static std::vector<int32_t> errors;
+  errors.clear();
+  ASSERT_EQ(
+      Suite<ZELTextControlSuite3>(kZELTextControlSuite, kZELTextControlSuiteVersion)
+          ->SetGlobalNumberErrorHandler([](ZELItemRef, int32_t error) { errors.push_back(error); }),
+      kZELErr_None);
+  AddField(kKIVUnits_None, 5);
+  items_->SetMaxIntValue(field_, 9);
+  EXPECT_EQ(Enter("10"), "5");
+  EXPECT_EQ(errors.size(), 1u);
 }
 
 TEST_F(TextItemTest, AStepOfZeroIsTheDefaultOfTheUnits) {
