@@ -187,6 +187,20 @@ TEST_F(TextItemTest, TheHostsUnitWordsReplaceTheBuiltInOnes) {
   EXPECT_EQ(Enter("45°"), "45°");
 }
 
+// The host's degree mark is both the degree suffix and a degree word; its unit words end at the
+// first empty one.
+TEST_F(TextItemTest, TheHostsDegreeMarkServesAndItsUnitWordsEndAtAGap) {
+  host_.strings = {{{kKIVStringList_DegreeMark, 1}, u"grad"},
+                   {{kKIVStringList_UnitWords, 1}, u"2 zoll"},
+                   {{kKIVStringList_UnitWords, 3}, u"4 cm"}};
+  AddField(kKIVUnits_Degree, 45);
+  EXPECT_EQ(Shown(), "45grad");
+  EXPECT_EQ(Enter("30 grad"), "30grad");
+  items_->SetUnits(field_, kKIVUnits_Inch);
+  EXPECT_EQ(Enter("2 zoll"), "2 in");
+  EXPECT_EQ(Enter("1 cm"), "2 in");
+}
+
 TEST_F(TextItemTest, ARefusedNumberPutsTheOldOneBack) {
   // The host's message is no format string.
   host_.strings[{kKIVStringList_Messages, 2}] = u"%s %n %s %s %";
