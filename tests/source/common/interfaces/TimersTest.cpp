@@ -106,6 +106,9 @@ TEST_F(TimersTest, LeaveTheMainLoopWithTheirTargetAndWithTheLibrary) {
   EXPECT_TRUE(WillWake());
   doomed.reset();
   EXPECT_FALSE(WillWake());
+  c_->Start(table_, 1);
+  table_.AbortTimer(c_->id);
+  EXPECT_FALSE(WillWake());
 
   a_->Start(table_, 1);
   b_->Start(ClassicTimers(), 1);

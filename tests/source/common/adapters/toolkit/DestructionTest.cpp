@@ -123,8 +123,10 @@ TEST_F(DestructionTest, ARunningDialogIsDestroyedFromAnyOfItsProcedures) {
 }
 
 TEST_F(DestructionTest, AnInitProcDestroysItsDialog) {
+  // A procedure that gives up on its dialog may still say with what result.
   const ClientProc init([&](KIVDialogRef dialog) {
     Fill(dialog);
+    dialogs_->EndModal(dialog, kKIVItemID_Cancel, true);
     dialogs_->Destroy(dialog);
   });
   EXPECT_EQ(conversion_->CreateZELWindow(client_, "", 0, kKIVDialogStyle_Alert, init, nullptr, 0,
@@ -133,7 +135,7 @@ TEST_F(DestructionTest, AnInitProcDestroysItsDialog) {
   ExpectAllDestroyedInOrder();
   EXPECT_EQ(
       conversion_->ModalZELWindow(client_, "", 0, kKIVDialogStyle_Modal, init, nullptr, 0, nullptr),
-      0);
+      kKIVItemID_Cancel);
   ExpectAllDestroyedInOrder();
 }
 

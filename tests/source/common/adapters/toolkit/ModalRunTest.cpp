@@ -277,7 +277,11 @@ TEST_F(ModalRunTest, TheStyleChoosesTheKindOfWindow) {
 
 TEST_F(ModalRunTest, AWindowThatIsNotModalIsGoneAtOnce) {
   int data = 0;
+  int notifier_data = 0;
   const ClientProc init([&](KIVDialogRef dialog) {
+    EXPECT_EQ(dialogs_->GetNotifierData(dialog), nullptr);
+    dialogs_->SetNotifierData(dialog, &notifier_data);
+    EXPECT_EQ(dialogs_->GetNotifierData(dialog), &notifier_data);
     EXPECT_EQ(dialogs_->GetUserData(dialog), &data);
     EXPECT_EQ(dialogs_->GetPluginRef(dialog), client_);
     LogDestruction(dialog);
