@@ -110,6 +110,7 @@ TEST_F(NumericTextTest, ReadsNumbersUnitsAndArithmetic) {
       {"-nan", kKIVUnits_Point, kRefused},
       {"90\xB0", kKIVUnits_Degree, 90},
       {"90 pt", kKIVUnits_Degree, kRefused},
+      {"3p6", kKIVUnits_Degree, kRefused},
 
       {"3 + 4", kKIVUnits_Inch, 504},
       {"3 - 1in", kKIVUnits_Point, 144},
