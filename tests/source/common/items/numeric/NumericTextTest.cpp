@@ -128,6 +128,7 @@ TEST_F(NumericTextTest, ReadsNumbersUnitsAndArithmetic) {
       {"50%", kKIVUnits_Point, 10},
       {"50%", kKIVUnits_Percent, 50},
       {"2 in", kKIVUnits_Percent, kRefused},
+      {"10 + 5", kKIVUnits_Percent, 15},
       {"50 * 2", kKIVUnits_Percent, 100},
       {"50% * 2%", kKIVUnits_Percent, kRefused},
       {"2 + 50%", kKIVUnits_Inch, 216},
