@@ -150,7 +150,27 @@ TEST_F(ItemSuite, EachControlRefusesANullPaneBoundsOrResult) {
                      ZELPushButtonRef{}),
             all_refused)
       << "push button";
+  EXPECT_EQ(refusals(panes_->CreateInPane, ZELPaneRef{}), all_refused) << "pane";
   EXPECT_EQ(Read(items_->GetChildCount, AsItem(pane)), 0u);
+}
+
+// A null pointer argument is refused before the toolkit is reached, and changes nothing.
+TEST_F(ItemSuite, NullPointersOfTheSharedProceduresAreRefused) {
+  const ZELVisualObjectRef object = AsObject(button_);
+  const ZELErr answers[] = {
+      objects_->SetText(object, object_ids_.kText_Title, nullptr),
+      objects_->GetRect(object, item_ids_.kRect_BoundsInParent, nullptr),
+      objects_->GetText(object, object_ids_.kText_Title, 4, nullptr),
+      items_->AddQtagAttribute(AsItem(button_), W(u"name"), nullptr),
+      items_->ChangeParent(AsItem(button_), nullptr),
+      items_->CallDefaultHandler(AsItem(button_), nullptr),
+      NEWEST(ZELIDSuite)->Destroy(nullptr),
+  };
+  for (size_t call = 0; call < std::size(answers); ++call) {
+    EXPECT_EQ(answers[call], kZELErr_BadArgument) << "call " << call;
+  }
+  EXPECT_EQ(TextOf(button_), u"Go");
+  EXPECT_EQ(Read(items_->GetParent, AsItem(button_)), AsItem(inner_));
 }
 
 TEST_F(ItemSuite, ShortBufferIsFilledWithoutTerminator) {
