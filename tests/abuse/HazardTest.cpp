@@ -45,6 +45,24 @@ class HazardTest : public DialogTest {
     Click(PointIn(WidgetOf(field), 20, 10), 0, kRightButton);
     ASSERT_NE(FindLabel(nullptr, "Select All"), nullptr);
   }
+  // A field with a text to drag, and below it a field of the given type to drag it over.
+  std::pair<KIVItemRef, KIVItemRef> AddDragFields(KIVDialogRef dialog, const char* type) {
+    const KIVItemRef source = Add(dialog, 3, kKIVItemType_TextEdit, {10, 10, 300, 40});
+    items_->SetText(source, "a long text to drag");
+    return {source, Add(dialog, 4, type, {10, 60, 300, 90})};
+  }
+  // Selects the start of the text of `source`, presses in it and drags it over `target`.
+  void DragSelectionOver(KIVItemRef source, KIVItemRef target) {
+    items_->SetSelectionRange(source, 0, 6);
+    const ScreenPoint start = PointIn(WidgetOf(source), 10, 10);
+    const ScreenPoint over = PointIn(WidgetOf(target), 40, 10);
+    MovePointer(start);
+    PressButton();
+    MovePointer({start.x + 40, start.y});
+    MovePointer({over.x, over.y - 5});
+    MovePointer(over);
+    Settle();
+  }
   static constexpr const char* kFieldTypes[] = {kKIVItemType_TextEdit,
                                                 kKIVItemType_TextEditMultiLine};
 
@@ -270,34 +288,39 @@ TEST_F(HazardTest, TheFieldThatADragIsOverIsDestroyedBeforeTheDragMovesOn) {
   for (const char* type : kFieldTypes) {
     SCOPED_TRACE(type);
     const size_t widgets = LiveWidgetCount();
-    const KIVItemRef source = Add(dialog_, 3, kKIVItemType_TextEdit, {10, 10, 300, 40});
-    const KIVItemRef target = Add(dialog_, 4, type, {10, 60, 300, 90});
-    items_->SetText(source, "a long text to drag");
+    const auto [source, target] = AddDragFields(dialog_, type);
     items_->SetText(target, "where it goes");
     Open(dialog_);
     bool ended = false;
     g_signal_connect(WidgetOf(source), "drag-end",
                      G_CALLBACK(+[](GtkWidget*, GdkDragContext*, bool* flag) { *flag = true; }),
                      &ended);
-    items_->SetSelectionRange(source, 0, 6);
-    const ScreenPoint start = PointIn(WidgetOf(source), 10, 10);
-    const ScreenPoint over = PointIn(WidgetOf(target), 40, 10);
-    MovePointer(start);
-    PressButton();
-    MovePointer({start.x + 40, start.y});
-    MovePointer({over.x, over.y - 5});
-    MovePointer(over);
-    Settle();
+    DragSelectionOver(source, target);
     items_->Destroy(target);
     Settle();
     // Back over the text's own field, which takes the drop.
-    MovePointer({start.x + 200, start.y});
+    MovePointer(PointIn(WidgetOf(source), 210, 10));
     Settle();
     ReleaseButton();
     EXPECT_TRUE(WaitUntil([&] { return ended; }));
     items_->Destroy(source);
     Settle();
     EXPECT_EQ(LiveWidgetCount(), widgets);
+  }
+}
+
+// GTK puts a dropped text into the field and goes on with the drop after the field has heard of it.
+TEST_F(HazardTest, AFieldIsDestroyedByATextDroppedIntoIt) {
+  for (const char* type : kFieldTypes) {
+    SCOPED_TRACE(type);
+    const KIVDialogRef dialog = NewDialog();
+    const auto [source, target] = AddDragFields(dialog, type);
+    Open(dialog);
+    DestroyWhenNotified(target);
+    DragSelectionOver(source, target);
+    ReleaseButton();
+    EXPECT_TRUE(WaitUntil([&] { return !IsLive(target); }));
+    dialogs_->Destroy(dialog);
   }
 }
 
