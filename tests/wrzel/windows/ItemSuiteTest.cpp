@@ -173,6 +173,24 @@ TEST_F(ItemSuite, NullPointersOfTheSharedProceduresAreRefused) {
   EXPECT_EQ(Read(items_->GetParent, AsItem(button_)), AsItem(inner_));
 }
 
+// Any flag other than 0 means true.
+TEST_F(ItemSuite, EveryNonzeroFlagIsTrue) {
+  const ZELPushButtonRef other = NewButton(inner_, u"Other");
+  ShowWindow();
+  for (int32_t flag : {2, -1}) {
+    SCOPED_TRACE(flag);
+    EXPECT_OK(items_->Enable(AsItem(button_), false));
+    EXPECT_OK(items_->Enable(AsItem(button_), flag));
+    EXPECT_TRUE(IsEnabled(button_));
+    EXPECT_OK(Hide(button_));
+    EXPECT_OK(objects_->SetVisibility(AsObject(button_), flag));
+    EXPECT_TRUE(IsVisible(button_));
+    EXPECT_OK(items_->SetFocus(AsItem(other), true));
+    EXPECT_OK(items_->SetFocus(AsItem(button_), flag));
+    EXPECT_TRUE(gtk_widget_has_focus(widget_));
+  }
+}
+
 TEST_F(ItemSuite, ShortBufferIsFilledWithoutTerminator) {
   uint16_t buffer[] = {'x', 'x', 'x', 0};
   const auto get = [&](uint32_t length) {
