@@ -171,6 +171,7 @@ TEST_F(EntryTest, StartsInTheLeastHost) {
   host_.suites.Refuse(kKIVHostInitUnicodeSuite);
   Start();
   EXPECT_EQ(kiv_->kept_loaded, 0);
+  EXPECT_EQ(host_.suites.Find(kWRPluginsSuite, kWRPluginsSuiteVersion)->acquisitions, 0);
   EXPECT_EQ(host_.Send(*kiv_, kWRCaller_Interface, kWRSelector_About), kWRErr_None);
 }
 
@@ -203,9 +204,18 @@ class HostSuiteTest : public UnstartedTest {
   HostSuiteTest() {
     host_.app_name = "Demo";
     host_.options = 2;
+    host_.init_suite.GetResourceAccessProcs = [](KIVResourceAccessProcs* procs) {
+      procs->open = kOpen;
+    };
+    host_.init_suite.GetModifyPaletteLayoutBoundsProc = [](KIVModifyPaletteLayoutBoundsProc* proc) {
+      *proc = kBound;
+    };
     Start();
     suite_ = Suite<KIVHostSuite>(kKIVHostSuite, kKIVHostSuiteVersion);
   }
+
+  static constexpr auto kOpen = [](WRPlugin*, WRAccessInfo*) {};
+  static constexpr auto kBound = [](KIVRect*) {};
 
   const KIVHostSuite* suite_;
 };
@@ -230,6 +240,11 @@ TEST_F(HostSuiteTest, TakesTheStartupDataAndKeepsTheNameInTheFormItWasGiven) {
   EXPECT_EQ(FromW(wide), u"Wi\1") << "a full buffer gets no terminator";
   suite_->GetKIVHostAppName(name, sizeof name);
   EXPECT_STREQ(name, "");
+
+  KIVResourceAccessProcs access{};
+  suite_->GetKIVResourceAccessProcs(&access);
+  EXPECT_EQ(access.open, +kOpen) << "the host's procedures are taken at start-up";
+  EXPECT_EQ(suite_->GetModifyPaletteLayoutBoundsProc(), +kBound);
 }
 
 TEST_F(HostSuiteTest, StoresSettings) {

@@ -314,6 +314,16 @@ TEST_F(ClassicWindowTest, AToggleBeforeTheHostsStartOnlyKeepsThemFromComingBack)
   EXPECT_EQ(Shown({dialog}), "0");
 }
 
+TEST_F(ClassicWindowTest, ASecondToggleBeforeTheHostsStartUndoesTheFirst) {
+  KIVDialogRef dialog = NewDialog();
+  groups_->ToggleAllFloatingDialogs();
+  groups_->ToggleAllFloatingDialogs();
+  HostEnds();
+  dialogs_->Show(dialog, false);
+  HostStarts();
+  EXPECT_EQ(Shown({dialog}), "1");
+}
+
 TEST_F(ClassicWindowTest, NewApplicationUnitsReformatTheItemsOfVisibleDialogs) {
   const auto* basic = Suite<KIVBasicSuite8>(kKIVBasicSuite, 8);
   basic->SetAppUnits(101, kKIVUnits_Point);
@@ -324,10 +334,18 @@ TEST_F(ClassicWindowTest, NewApplicationUnitsReformatTheItemsOfVisibleDialogs) {
     items_->SetUnits(field, 101);
     items_->SetFloatValue(field, 144);
   }
+  // A field whose value the client marked unknown keeps what it shows.
+  const KIVItemRef unknown = Add(NewDialog(), 1, kKIVItemType_TextEdit);
+  items_->SetUnits(unknown, 101);
+  items_->SetFloatValue(unknown, 144);
+  items_->Known(unknown, false);
+  const auto before = TextOf(unknown);
   dialogs_->Show(hidden, false);
   basic->SetAppUnits(101, kKIVUnits_Inch);
   EXPECT_EQ(TextOf(fields[0]), "2 in");
   EXPECT_EQ(TextOf(fields[1]), "144 pt");
+  EXPECT_EQ(TextOf(unknown), before);
+  EXPECT_FALSE(items_->IsKnown(unknown));
 }
 
 }  // namespace

@@ -116,6 +116,17 @@ INSTANTIATE_TEST_SUITE_P(Versions, IndexedStringTest,
                                          HostVersionCase{3, "", u"text"},
                                          HostVersionCase{3, "before", u"", true}));
 
+TEST_F(RuntimeTest, AHostsIndexedStringIsTakenUpToItsMaximumInEitherForm) {
+  host_.strings = {{{5, 1}, std::u16string(600, u'x')}};
+  Start();
+  KIVUIString text;
+  KIV::GetIndexString(nullptr, 5, 1, text);
+  EXPECT_EQ(text.Utf16().size(), 511u);
+  host_.init_suite.GetIndexStringW = nullptr;
+  KIV::GetIndexString(nullptr, 5, 1, text);
+  EXPECT_EQ(text.Multibyte().size(), 255u);
+}
+
 TEST_F(RuntimeTest, FrameRatesAndApplicationUnits) {
   Start();
   for (const auto& [given, kept] : {std::pair{29.97f, 29.97f}, {24.5f, 24.0f}, {-1.5f, -1.0f}}) {
