@@ -80,6 +80,16 @@ TEST_F(TextEditPopupTest, TextSetByProgramSelectsItsEntryAndCommitsNothing) {
   EXPECT_EQ(FromW(buffer), u"20x");
 }
 
+// A text that no entry has leaves the selection as it was.
+TEST_F(TextEditPopupTest, AnEntryIsDeletedByItsIndex) {
+  EXPECT_OK(popups_->DeletePopupListEntry(popup_, 0));
+  EXPECT_OK(SetText(popup_, u"30"));
+  EXPECT_OK(SetText(popup_, u"10"));
+  uint16_t buffer[4] = {};
+  EXPECT_OK(popups_->GetSelectedMenuText(popup_, 4, buffer));
+  EXPECT_EQ(FromW(buffer), u"30");
+}
+
 TEST_F(TextEditPopupTest, ClosingTheListKeepsTypedTextUnlessARowWasChosen) {
   EXPECT_OK(SetText(popup_, u"20"));
   Watch(popup_, {kCommit});
@@ -109,6 +119,8 @@ TEST_F(TextEditPopupTest, ClosingTheListKeepsTypedTextUnlessARowWasChosen) {
 TEST_F(TextEditPopupTest, ANumericFieldCommitsOnlyNumbersInRange) {
   EXPECT_OK(popups_->SetMaxIntValue(popup_, 25));
   EXPECT_OK(popups_->SetIntValue(popup_, 7));
+  EXPECT_EQ(Read(popups_->GetIntValue, popup_), 7);
+  EXPECT_EQ(Read(popups_->GetMaxIntValue, popup_), 25);
   const std::u16string seven = TextOf(popup_);
   Watch(popup_, {kCommit});
   Retype("abc");
@@ -127,6 +139,7 @@ TEST_F(TextEditPopupTest, ANumericFieldCommitsOnlyNumbersInRange) {
   EXPECT_EQ(Read(fields->GetFloatValue, Read(fields->DownCast, AsItem(popup_))), 12.5F);
 
   EXPECT_OK(popups_->SetMinIntValue(popup_, 5));
+  EXPECT_EQ(Read(popups_->GetMinIntValue, popup_), 5);
   Retype("3");
   PressKey(GDK_Return);
   EXPECT_EQ(TakeSeen(), Events{});
