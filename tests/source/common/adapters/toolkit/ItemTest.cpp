@@ -107,6 +107,26 @@ TEST_F(ItemTest, EachTypeNameMakesItsKindOfItem) {
   }
 }
 
+// The multi-line edit fields, read-only or not, scroll with a vertical bar; a static one does not.
+TEST_F(ItemTest, MultiLineEditFieldsHaveAVerticalScrollBar) {
+  const std::pair<const char*, bool> kCases[] = {{kKIVItemType_TextEditMultiLine, true},
+                                                 {kKIVItemType_TextEditMultiLineReadOnly, true},
+                                                 {kKIVItemType_TextStaticMultiLine, false}};
+  Open(dialog_);
+  int32_t id = 3;
+  for (const auto& [type, scrolls] : kCases) {
+    SCOPED_TRACE(type);
+    const KIVItemRef item = Add(dialog_, id++, type, {10, 20, 210, 80});
+    Settle();
+    GtkWidget* scroller = FindWidget(WidgetOf(item), GTK_TYPE_SCROLLED_WINDOW);
+    ASSERT_EQ(scroller != nullptr, scrolls);
+    if (!scroller) continue;
+    GtkPolicyType across = GTK_POLICY_ALWAYS, down = GTK_POLICY_NEVER;
+    gtk_scrolled_window_get_policy(GTK_SCROLLED_WINDOW(scroller), &across, &down);
+    EXPECT_EQ(down, GTK_POLICY_AUTOMATIC);
+  }
+}
+
 TEST_F(ItemTest, ANewItemShowsNoTextUntilItIsGivenOne) {
   for (const char* type :
        {kKIVItemType_TextPushButton, kKIVItemType_TextCheckBox, kKIVItemType_TextRadioButton,
