@@ -213,6 +213,8 @@ TEST_F(ListBoxTest, TheItemStyleSwitchesMultipleSelection) {
   Texts selected;
   for (int32_t n : {-1, 0, 1, 2}) selected.push_back(Name(lists_->IndexSelectedEntry(list_, n)));
   EXPECT_THAT(selected, ElementsAre("-", "b", "c", "-"));
+  // The active entry is the first selected one.
+  EXPECT_EQ(Name(lists_->GetActiveEntry(list_)), "b");
   entries_->Activate(entry_["b"], false);
   EXPECT_EQ(Name(lists_->GetActiveEntry(list_)), "c");
 }
