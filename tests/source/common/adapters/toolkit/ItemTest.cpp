@@ -295,6 +295,13 @@ TEST_F(ItemTest, TheDialogIsResizedWhereItStands) {
   EXPECT_EQ(WidgetOf(dialog_)->allocation.height, 100);
 }
 
+TEST_F(ItemTest, TheDialogKeepsEachOfItsMinimumSizes) {
+  dialogs_->SetMinWidth(dialog_, 150);
+  dialogs_->SetMinHeight(dialog_, 120);
+  EXPECT_EQ(dialogs_->GetMinWidth(dialog_), 150);
+  EXPECT_EQ(dialogs_->GetMinHeight(dialog_), 120);
+}
+
 TEST_F(ItemTest, AnEventGoesToTheNearestNotifyProc) {
   const KIVItemRef frame = Add(dialog_, 10, kKIVItemType_Frame, {10, 10, 300, 200});
   const KIVItemRef button = AddIn(frame, 11, kKIVItemType_TextPushButton, {20, 40, 120, 70});
@@ -449,8 +456,9 @@ TEST_F(ItemTest, TheClientSpellsOutTheFocusOrder) {
   const KIVItemRef c = Add(dialog_, 5, kKIVItemType_TextEdit);
   dialogs_->BeginAdjustingFocusOrder(dialog_);
   EXPECT_EQ(items_->SetNextFocus(a, a), kWRErr_BadArgument);
-  // A ring that does not come back to the first item.
+  // A ring that does not come back to the first item. A later link replaces an earlier one.
   items_->SetNextFocus(c, a);
+  items_->SetNextFocus(a, c);
   items_->SetNextFocus(a, b);
   items_->SetNextFocus(b, a);
   EXPECT_EQ(items_->SetNextFocus(b, nullptr), kWRErr_None);

@@ -232,6 +232,7 @@ TEST_F(ModalRunTest, WithNeitherOKNorCancelTheUserStillLeavesAsByCancel) {
                               }));
     }
     Open(floating);
+    EXPECT_TRUE(dialogs_->IsVisible(floating));
     RequestClose(WidgetOf(floating));
     EXPECT_FALSE(dialogs_->IsVisible(floating));
     Open(floating);
