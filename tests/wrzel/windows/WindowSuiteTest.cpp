@@ -238,6 +238,13 @@ TEST_F(WindowSuite, OlderCreateAndStoredSettings) {
   EXPECT_OK(older->SetTitle(window, W(u"Resizable")));
   EXPECT_TRUE(gtk_window_get_resizable(GTK_WINDOW(FindWindow("Resizable"))));
   EXPECT_FALSE(gtk_window_get_resizable(GTK_WINDOW(FindWindow("Test"))));
+  // The title and the outputs are required.
+  const ZELErr refused[] = {older->SetTitle(window, nullptr), older->MainPane(window, nullptr),
+                            older->GetCurrentFocusItem(window, nullptr)};
+  for (size_t call = 0; call < std::size(refused); ++call) {
+    EXPECT_EQ(refused[call], kZELErr_BadArgument) << "call " << call;
+  }
+  EXPECT_NE(FindWindow("Resizable"), nullptr);
   EXPECT_OK(older->SetMinHeight(window, 30));
   EXPECT_OK(older->SetMinWidth(window, 40));
   EXPECT_EQ(Read(older->GetMinHeight, window), 30);
