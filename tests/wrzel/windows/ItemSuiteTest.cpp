@@ -165,6 +165,10 @@ TEST_F(ItemSuite, NullPointersOfTheSharedProceduresAreRefused) {
       items_->ChangeParent(AsItem(button_), nullptr),
       items_->CallDefaultHandler(AsItem(button_), nullptr),
       NEWEST(ZELIDSuite)->Destroy(nullptr),
+      objects_->HasRect(object, item_ids_.kRect_BoundsInParent, nullptr),
+      items_->GetParent(AsItem(button_), nullptr),
+      items_->GetWindow(AsItem(button_), nullptr),
+      items_->GetNthChild(AsItem(inner_), 0, nullptr),
   };
   for (size_t call = 0; call < std::size(answers); ++call) {
     EXPECT_EQ(answers[call], kZELErr_BadArgument) << "call " << call;
