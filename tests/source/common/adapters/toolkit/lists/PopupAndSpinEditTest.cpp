@@ -80,6 +80,15 @@ TEST_F(PopupTest, AnEntryInsertedAtANegativeIndexIsLastOnTheScreenToo) {
   EXPECT_EQ(TextOf(popup), u"Four");
 }
 
+// A popup list takes the size it needs, but keeps the entry width and height for its client.
+TEST_F(PopupTest, APopupListKeepsItsEntryWidthAndHeightApart) {
+  const KIVListRef list = Fill(Add(dialog_, kID, kKIVItemType_PopupList), {"One", "Two"});
+  lists_->SetEntryWidth(list, 80);
+  lists_->SetEntryHeight(list, 20);
+  EXPECT_EQ(lists_->GetEntryWidth(list), 80);
+  EXPECT_EQ(lists_->GetEntryHeight(list), 20);
+}
+
 TEST_F(PopupTest, ListsAndTextEditPopupsDifferInDeselectingAndDisabling) {
   const struct {
     const char* type;
