@@ -44,6 +44,15 @@ TEST_P(AnyFlatListTest, EntriesAndRowsStayInStep) {
   EXPECT_EQ(lists_->IndexEntry(list_, 5), nullptr);
 }
 
+// No entry of a flat list shows a check mark on this platform, whatever it is told.
+TEST_P(AnyFlatListTest, AnEntryHasNoCheckMark) {
+  const KIVEntryRef entry = lists_->IndexEntry(list_, 0);
+  entries_->Check(entry, true);
+  entries_->SetCheckGlyph(entry, kKIVCheckGlyph_Default);
+  EXPECT_FALSE(entries_->IsChecked(entry));
+  EXPECT_EQ(entries_->GetCheckGlyph(entry), kKIVCheckGlyph_None);
+}
+
 TEST_P(AnyFlatListTest, SelectingByTextNeedsTheWholeTextAndNotifiesNobody) {
   LogNotifications(dialog_);
   LogNotifications(item_);
