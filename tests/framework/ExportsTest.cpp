@@ -103,6 +103,10 @@ TEST_F(ExportsTest, LinkedListsKeepBothLinks) {
     EXPECT_EQ(deleted->prev, nullptr) << deleted->name;
   }
   EXPECT_EQ(EXPORTED(GenListIndex)(head, &c), -1);
+  EXPECT_EQ(EXPORTED(GenListIndex)(head, &d), 1);
+  Node stranger{};
+  EXPECT_EQ(EXPORTED(GenListInsert)(head, &c, &stranger), head) << "before a node not in the list";
+  EXPECT_EQ(names(head), "bddb");
   EXPECT_EQ(EXPORTED(GenListCount)(head), 2);
   EXPECT_EQ(names(insert(head, &a, head)), "abddba") << "before the head is at the front";
 }
