@@ -122,6 +122,7 @@ TEST_F(MultiColumnListViewTest, UnknownIDsFail) {
   EXPECT_OK(tables_->SetCustomDrawHandler(table_, 1, Paint, nullptr));
   EXPECT_EQ(tables_->SetSortHandler(table_, 1025, nullptr), kZELErr_BadArgument);
   EXPECT_EQ(tables_->AddColumn(table_, 0, W(u""), 0, 0, 0, 0, 1, nullptr), kZELErr_BadArgument);
+  EXPECT_EQ(tables_->AddImageState(table_, 7, nullptr), kZELErr_BadArgument);
   EXPECT_EQ(Read(tables_->GetNumberOfColumns, table_), 1U);
 }
 
@@ -154,7 +155,7 @@ TEST_F(MultiColumnListViewTest, TextsSurviveChangesOfTheColumns) {
 
   EXPECT_OK(tables_->DeleteColumn(table_, 1025));
   uint32_t sort_column = 0;
-  EXPECT_TRUE(Read(tables_->GetCurrentSortColumn, table_, &sort_column));
+  EXPECT_EQ(Read(tables_->GetCurrentSortColumn, table_, &sort_column), 1);
   EXPECT_EQ(sort_column, 1027U);
 }
 
