@@ -41,6 +41,12 @@ TEST_F(DoubleByteTest, OnlyAWholeFullWidthNumberIsRewritten) {
   } cases[] = {
       {"\x82\x4F\x81\x44\x82\x58*2", kKIVScript_Japanese, "0.9*2"},
       {"\xA1\xD0\xA2\xB0", kKIVScript_TraditionalChinese, "-1"},
+      {"\xA2\xAF\xA1\x43\xA1\x41\xA1\xCF\xA1\xD0\xA1\xAF\xA1\xFE\xA2\xB8",
+       kKIVScript_TraditionalChinese, "0..+-*/9"},
+      {"\xA3\xB0\xA3\xAC\xA3\xAE\xA3\xAB\xA3\xAD\xA3\xAA\xA3\xAF\xA3\xB9", kKIVScript_Korean,
+       "0..+-*/9"},
+      {"\xA3\xB0\xA3\xAC\xA1\xA2\xA1\xA3\xA3\xAB\xA3\xAD\xA3\xAA\xA1\xC1\xA1\xC2\xA3\xB9",
+       kKIVScript_SimplifiedChinese, "0...+-**/9"},
       {"\xA3\xB1\xA3\xAF\xA3\xB2", kKIVScript_Korean, "1/2"},
       {"\xA3\xB1\xA1\xC1\xA3\xB2", kKIVScript_SimplifiedChinese, "1*2"},
       {"\xA3\xB1\xA1\xC1\xA3\xB2", kKIVScript_Korean, nullptr},

@@ -156,6 +156,7 @@ TEST_F(NumericTextTest, ReadsNumbersUnitsAndArithmetic) {
       {"0:0:0:0:0", kKIVUnits_Time, kRefused},
       {"123456789", kKIVUnits_Time, kRefused},
       {"1:0a", kKIVUnits_Time, kRefused},
+      {"-", kKIVUnits_Time, kRefused},
   };
   for (const auto& each : cases) EXPECT_EQ(Parse(each.text, each.units), each.value) << each.text;
   EXPECT_EQ(Parse(KIVUIString(u"45\u00B0 + 5"), kKIVUnits_Degree), 50);
@@ -239,6 +240,18 @@ TEST_F(NumericTextHostTest, AUnitWordFollowedByALetterIsNoUnit) {
   Start();
   EXPECT_EQ(Parse("3pc6", kKIVUnits_Pica), 42);
   EXPECT_EQ(Parse("3p", kKIVUnits_Pica), 36);
+}
+
+// Reading the units table fails when the host has no memory for it.
+TEST_F(NumericTextHostTest, WithoutAUnitsTableTextHasNoUnitWords) {
+  Start();
+  const auto allocate = host_.basic_suite.AllocateBlock;
+  host_.basic_suite.AllocateBlock = [](auto...) -> WRErr { return kWRErr_NoMemory; };
+  ASSERT_EQ(gKIV->GetUnitsTable(), nullptr);
+  EXPECT_EQ(Parse("1 in", kKIVUnits_Point), kRefused);
+  EXPECT_EQ(Parse("3 + 4", kKIVUnits_Inch), 504);
+  EXPECT_EQ(Parse("3p6", kKIVUnits_Pica), 42);
+  host_.basic_suite.AllocateBlock = allocate;
 }
 
 TEST_F(NumericTextHostTest, WorksWithoutHostStringsOrConversion) {
