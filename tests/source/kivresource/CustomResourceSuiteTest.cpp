@@ -126,10 +126,12 @@ TEST_F(CustomResourceSuiteTest, FilesAreTriedInOrderWhateverTheirCase) {
   Add(".dlg");
   EXPECT_EQ(Find(nullptr, 7, "about"), "/x/about.dlg") << "a format not localised";
 
-  suite_->RemoveCustomResource("T", "F", 1);
-  Add(".abcd");
-  host_.files.push_back("/x/about.abcd");
-  EXPECT_EQ(Find(nullptr, 7, "about"), "nowhere") << "an extension of 5 is no file's";
+  for (const std::string extension : {"ab", ".abcd"}) {
+    suite_->RemoveCustomResource("T", "F", 1);
+    Add(extension.c_str());
+    host_.files.push_back("/x/about." + extension.substr(extension[0] == '.'));
+    EXPECT_EQ(Find(nullptr, 7, "about"), "nowhere") << "an extension of 2 or 5 is no file's";
+  }
 }
 
 class CompositeHandlerTest : public CustomResourceSuiteTest {
