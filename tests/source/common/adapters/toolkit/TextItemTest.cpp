@@ -231,6 +231,17 @@ TEST_F(TextItemTest, AClientsEarlierNumberErrorHandlerStays) {
   EXPECT_EQ(errors.size(), 1u);
 }
 
+// A field reads back its precision and each of its two steps as it was given them.
+TEST_F(TextItemTest, PrecisionAndStepsReadBackAsGiven) {
+  field_ = Add(dialog_, 3, kKIVItemType_TextEdit);
+  items_->SetPrecision(field_, 3);
+  items_->SetSmallIncrement(field_, 0.5f);
+  items_->SetLargeIncrement(field_, 4);
+  EXPECT_EQ(items_->GetPrecision(field_), 3);
+  EXPECT_EQ(items_->GetSmallIncrement(field_), 0.5f);
+  EXPECT_EQ(items_->GetLargeIncrement(field_), 4);
+}
+
 TEST_F(TextItemTest, AStepOfZeroIsTheDefaultOfTheUnits) {
   AddField(kKIVUnits_Point, 0);
   items_->SetPrecision(field_, 3);
