@@ -61,8 +61,11 @@ class MultiColumnListViewTest : public ToolkitTest {
   }
 
   using Painter = std::function<void(uint32_t column, uint32_t row)>;
-  static void Paint(Table, uint32_t column, uint32_t row, void* context, const WRZELRect* cell,
-                    void* painter) {
+  // The table that a draw procedure was last called for.
+  static inline Table sPainted = nullptr;
+  static void Paint(Table table, uint32_t column, uint32_t row, void* context,
+                    const WRZELRect* cell, void* painter) {
+    sPainted = table;
     EXPECT_EQ(context, nullptr);
     EXPECT_EQ(*cell, WRZELRect{});
     (*static_cast<Painter*>(painter))(column, row);
@@ -121,6 +124,8 @@ TEST_F(MultiColumnListViewTest, UnknownIDsFail) {
   EXPECT_OK(tables_->SetSortHandler(table_, 1, Compare));
   EXPECT_OK(tables_->SetCustomDrawHandler(table_, 1, Paint, nullptr));
   EXPECT_EQ(tables_->SetSortHandler(table_, 1025, nullptr), kZELErr_BadArgument);
+  EXPECT_EQ(tables_->SetCustomDrawHandler(table_, 1025, nullptr, nullptr), kZELErr_BadArgument);
+  EXPECT_EQ(tables_->GetCurrentSortColumn(table_, &out, nullptr), kZELErr_BadArgument);
   EXPECT_EQ(tables_->AddColumn(table_, 0, W(u""), 0, 0, 0, 0, 1, nullptr), kZELErr_BadArgument);
   EXPECT_EQ(tables_->AddImageState(table_, 7, nullptr), kZELErr_BadArgument);
   EXPECT_EQ(Read(tables_->GetNumberOfColumns, table_), 1U);
@@ -408,6 +413,7 @@ TEST_F(MultiColumnListViewTest, ADrawProcedureIsAskedOnlyForTheRowsInSight) {
   EXPECT_OK(tables_->SetRowHeight(table_, 40));
   GtkWidget* window = ShowWindow();
   EXPECT_EQ(std::exchange(rows, {}), (std::set{1025U, 1026U, 1027U, 1028U}));
+  EXPECT_EQ(sPainted, table_);
   EXPECT_GE(CountPixels(window, kRed), 3 * kIconSide * kIconSide);
 
   Watch(table_, {kZELEvent_Scrolled});
