@@ -190,6 +190,21 @@ TEST_F(Focus, MovedItemsFollowTheirNewParentInAManualChain) {
   EXPECT_EQ(Current(), nullptr);
 }
 
+TEST_F(Focus, AMoveBetweenAutomaticChainsLeavesBothAutomatic) {
+  Pane* moving = AddPane(pane_);
+  Item* child = Add(moving);
+  const auto target = NewWindow();
+  Pane* parent = AddPane(target->MainPane());
+  Item* after = Add(target->MainPane());
+
+  moving->ChangeParent(parent);
+  EXPECT_TRUE(target->GetUseAutomaticFocusChain());
+  // An automatic chain follows the tree, so an item added later takes its place in it.
+  Item* added = Add(parent);
+  EXPECT_EQ(ChainOf(*target), (Items{target->MainPane(), parent, moving, child, added, after}));
+  EXPECT_EQ(ChainOf(*window_), (Items{pane_}));
+}
+
 TEST_F(Focus, EditingTheChainInvalidatesItsIterators) {
   Item* a = Add(pane_);
   Item* b = Add(pane_);
