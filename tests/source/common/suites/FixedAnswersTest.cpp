@@ -103,7 +103,8 @@ TEST_F(FixedAnswersTest, DialogGroupProceduresNameAWindowAndRefuseNullArguments)
 }
 
 // What a toolkit window cannot do it answers as a window that never does it, whatever was asked of
-// it before: drawing stays on, and no limit, step, mask, font or pop-up run is kept.
+// it before: drawing stays on, and no limit, step, mask, font, pop-up run, enabling, activation,
+// ID, item walk or cursor is kept.
 TEST_F(FixedAnswersTest, AToolkitWindowKeepsNothingThatOnlyClassicDialogsDo) {
   KIVDialogRef window = NewDialog();
   dialogs_->SetUpdateEnabled(window, false);
@@ -115,6 +116,9 @@ TEST_F(FixedAnswersTest, AToolkitWindowKeepsNothingThatOnlyClassicDialogsDo) {
   dialogs_->SetMask(window, kKIVActionMask_All);
   dialogs_->SetFont(window, kKIVFont_Small);
   dialogs_->SetDialogName(window, "Palette");
+  dialogs_->Enable(window, true);
+  dialogs_->Show(window, true);
+  const KIVItemRef button = Add(window, 1, kKIVItemType_TextPushButton, "OK");
 
   EXPECT_TRUE(dialogs_->IsUpdateEnabled(window));
   EXPECT_TRUE(dialogs_->SetCursorID(window, client_, 128));
@@ -129,7 +133,21 @@ TEST_F(FixedAnswersTest, AToolkitWindowKeepsNothingThatOnlyClassicDialogsDo) {
       {"mask", static_cast<int32_t>(dialogs_->GetMask(window))},
       {"pop-up run", dialogs_->DisplayAsPopupModal(window)},
       {"font", dialogs_->GetFont(window) - kKIVFont_None},
+      {"enabled", dialogs_->IsEnabled(window)},
+      {"active", dialogs_->IsActive(window)},
+      {"id", dialogs_->GetID(window)},
   };
   for (const auto& [what, answer] : answers) EXPECT_EQ(answer, 0) << what;
   EXPECT_STREQ(dialogs_->GetDialogName(window), "");
+  // Its items are not walked one from the next, from either end.
+  for (const KIVItemRef from : {KIVItemRef{}, button}) {
+    EXPECT_EQ(dialogs_->GetNextItem(window, from), nullptr);
+    EXPECT_EQ(dialogs_->GetPreviousItem(window, from), nullptr);
+  }
+  // Nor does it report a cursor: what the client passed stays as it was.
+  WRPlugin* plugin = client_;
+  int32_t cursor = 7;
+  dialogs_->GetCursorID(window, &plugin, &cursor);
+  EXPECT_EQ(plugin, client_);
+  EXPECT_EQ(cursor, 7);
 }
