@@ -104,10 +104,14 @@ TEST_F(ExportsTest, LinkedListsKeepBothLinks) {
   }
   EXPECT_EQ(EXPORTED(GenListIndex)(head, &c), -1);
   EXPECT_EQ(EXPORTED(GenListIndex)(head, &d), 1);
-  Node stranger{};
+  Node stranger{&c, &d, 's'};  // still linked into another list
   EXPECT_EQ(EXPORTED(GenListInsert)(head, &c, &stranger), head) << "before a node not in the list";
+  EXPECT_EQ(EXPORTED(GenListDelete)(head, &stranger), head) << "a node not in the list";
+  EXPECT_EQ(EXPORTED(GenDListDelete)(head, &stranger), head) << "a node not in the list";
   EXPECT_EQ(names(head), "bddb");
+  EXPECT_EQ(stranger.next, &c);
   EXPECT_EQ(EXPORTED(GenListCount)(head), 2);
+  a.prev = &c;  // a node put at the front loses what it linked to before
   EXPECT_EQ(names(insert(head, &a, head)), "abddba") << "before the head is at the front";
 }
 
