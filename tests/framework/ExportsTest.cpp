@@ -113,6 +113,13 @@ TEST_F(ExportsTest, LinkedListsKeepBothLinks) {
   EXPECT_EQ(EXPORTED(GenListCount)(head), 2);
   a.prev = &c;  // a node put at the front loses what it linked to before
   EXPECT_EQ(names(insert(head, &a, head)), "abddba") << "before the head is at the front";
+
+  // The accessors answer the link that they read or write.
+  Node e{};
+  EXPECT_EQ(EXPORTED(GenListSetNext)(&e, &a), &a);
+  EXPECT_EQ(EXPORTED(GenDListSetPrev)(&e, &b), &b);
+  EXPECT_EQ(EXPORTED(GenListNext)(&e), &a);
+  EXPECT_EQ(EXPORTED(GenDListPrev)(&e), &b);
 }
 
 }  // namespace
