@@ -80,6 +80,7 @@ class MultiColumnListViewTest : public ToolkitTest {
 TEST_F(MultiColumnListViewTest, CellsAreNamedByRowThenColumn) {
   EXPECT_EQ((IDs{AddColumn(), AddColumn()}), (IDs{1025, 1026}));
   EXPECT_EQ((IDs{AddRow(), AddRow(), AddRow()}), (IDs{1025, 1026, 1027}));
+  EXPECT_EQ(Read(tables_->GetNumberOfColumns, table_), 2U);
   EXPECT_OK(tables_->SetCellText(table_, 1027, 1026, W(u"abc")));
   EXPECT_EQ(Read(tables_->GetCellTextBufferLength, table_, 1027, 1026), 4U);
   EXPECT_EQ(Cell(1027, 1026), u"abc");
@@ -128,6 +129,7 @@ TEST_F(MultiColumnListViewTest, UnknownIDsFail) {
   EXPECT_EQ(tables_->GetCurrentSortColumn(table_, &out, nullptr), kZELErr_BadArgument);
   EXPECT_EQ(tables_->AddColumn(table_, 0, W(u""), 0, 0, 0, 0, 1, nullptr), kZELErr_BadArgument);
   EXPECT_EQ(tables_->AddImageState(table_, 7, nullptr), kZELErr_BadArgument);
+  EXPECT_EQ(tables_->AddColumn(table_, 0, nullptr, 0, 0, 0, 0, 1, &out), kZELErr_BadArgument);
   EXPECT_EQ(Read(tables_->GetNumberOfColumns, table_), 1U);
 }
 
@@ -150,7 +152,7 @@ TEST_F(MultiColumnListViewTest, TextsSurviveChangesOfTheColumns) {
   EXPECT_OK(tables_->DeleteColumn(table_, 1026));
   EXPECT_EQ(Cell(1025, 1027), u"a3");
   EXPECT_EQ(tables_->MakeRowSelected(table_, 1025), kZELErr_Failed);
-  EXPECT_TRUE(Read(tables_->IsRowSelected, table_, 1026));
+  EXPECT_EQ(Read(tables_->IsRowSelected, table_, 1026), 1U);
 
   Settle();
   EXPECT_EQ(Cell(1025, 1027), u"a3");
