@@ -23,6 +23,7 @@ class CustomResourceSuiteTest : public HostedTest {
     KIVResourceLocationInfo location;
     std::memset(&location, 0xAA, sizeof location);
     if (suite_->FindAResource(plugin, "T", id, name, &location)) return "nowhere";
+    EXPECT_EQ(location.resourceIndex, -1);
     if (location.plugin) return "in the plug-in";
     if (!location.data) return location.file;
     return std::string(static_cast<const char*>(location.data), location.dataSize);
@@ -70,6 +71,7 @@ TEST_F(CustomResourceSuiteTest, FormatsAreUniqueByTypeNameAndVersion) {
   EXPECT_EQ(Stream(added, client_, 1, nullptr), std::to_string(kWRErr_BadParameter));
 
   EXPECT_EQ(suite_->AddCustomResource(nullptr, "T", &info, nullptr), kWRErr_BadArgument);
+  EXPECT_EQ(suite_->AddCustomResource(client_, nullptr, &info, nullptr), kWRErr_BadArgument);
   EXPECT_EQ(suite_->AddCustomResource(client_, "T", nullptr, nullptr), kWRErr_BadParameter);
   EXPECT_EQ(suite_->CountCustomResources(nullptr), kWRErr_Unimplemented);
 }
@@ -120,11 +122,17 @@ TEST_F(CustomResourceSuiteTest, FilesAreTriedInOrderWhateverTheirCase) {
       << "found before the plain names are tried";
   EXPECT_EQ(Find(nullptr, 0, "a.b"), "/x/a.b");
   EXPECT_EQ(Find(nullptr, 0, "long"), "nowhere") << "its path does not fit a location";
+  const std::string fits =
+      "/" + std::string(sizeof(KIVResourceLocationInfo::file) - 11, 'd') + "/fits.dlg";
+  host_.files.push_back(fits);
+  EXPECT_EQ(Find(nullptr, 0, "fits"), fits) << "its path fills the location";
   EXPECT_EQ(Find(nullptr, 0, std::string(1000, 'n').c_str()), "nowhere");
 
   suite_->RemoveCustomResource("T", "F", 1);
   Add(".dlg");
   EXPECT_EQ(Find(nullptr, 7, "about"), "/x/about.dlg") << "a format not localised";
+  host_.files.push_back("/z/ABOUT.DLG");
+  EXPECT_EQ(Find(nullptr, 7, "about"), "/z/ABOUT.DLG") << "the host's later file of that name";
 
   for (const std::string extension : {"ab", ".abcd"}) {
     suite_->RemoveCustomResource("T", "F", 1);
@@ -158,6 +166,7 @@ TEST_F(CompositeHandlerTest, TenAnswersAreCachedAndAHitIsKeptFromMakingWay) {
   EXPECT_EQ(Find(client_, 10, nullptr), "KIV Find Resource10");
   ask(11);
   EXPECT_EQ(Find(client_, 9, nullptr), "KIV Read Subresource9");
+  EXPECT_EQ(Find(client_, 8, nullptr), "KIV Find Resource8") << "the tenth entry made way";
   EXPECT_EQ(Find(client_, 10, nullptr), "KIV Find Resource10");
   EXPECT_EQ(Find(client_, 10, "named"), "KIV Read Subresource10");
 }
@@ -165,6 +174,7 @@ TEST_F(CompositeHandlerTest, TenAnswersAreCachedAndAHitIsKeptFromMakingWay) {
 TEST_F(CompositeHandlerTest, AnAnswerIsStreamedAndNoBlockIsLost) {
   EXPECT_EQ(suite_->FindAResource(client_, "Any type", 1, nullptr, nullptr), kWRErr_None);
   EXPECT_EQ(Find(client_, -1, nullptr), "nowhere");
+  EXPECT_EQ(Find(nullptr, 1, nullptr), "nowhere") << "asked though the resource lies nowhere";
   EXPECT_EQ(Stream(format_, client_, kRemovesItself, nullptr), "KIV Read Subresource99");
 }
 
