@@ -34,6 +34,8 @@ TEST_F(HandlerMessageTest, AHandlersFailureBecomesTheLastErrorByEitherRoad) {
     EXPECT_EQ(gKIV->last_error.code, 77);
     EXPECT_EQ(gKIV->last_error.data, 3);
     EXPECT_THROW(read(kWRErr_NoMemory), std::bad_alloc);
+    EXPECT_EQ(read(0), kWRErr_None);
+    EXPECT_EQ(gKIV->last_error.code, 0) << "a read that succeeds leaves its own last error";
   }
 }
 
