@@ -150,4 +150,6 @@ TEST_F(FixedAnswersTest, AToolkitWindowKeepsNothingThatOnlyClassicDialogsDo) {
   dialogs_->GetCursorID(window, &plugin, &cursor);
   EXPECT_EQ(plugin, client_);
   EXPECT_EQ(cursor, 7);
+  // The old way of moving an item in the focus order is not carried out, and the client is told so.
+  EXPECT_EQ(dialogs_->DEPRECATED_AdjustItemTabOrder(window, button, 0), kWRErr_Unimplemented);
 }
