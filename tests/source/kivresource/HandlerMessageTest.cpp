@@ -10,6 +10,7 @@ using HandlerMessageTest = HostedTest;
 WRErr Handler(const char* caller, const char*, void* data) {
   auto& message = *static_cast<KIVCustomResourceMessage*>(data);
   EXPECT_STREQ(caller, kKIVCaller_Resource);
+  EXPECT_STREQ(message.type, "T");
   *static_cast<WRPlugin**>(message.target) = message.header.self;
   message.error = message.id;
   message.errorData = 3;
