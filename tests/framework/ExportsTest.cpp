@@ -1,5 +1,7 @@
 #include <dlfcn.h>
+#include <malloc.h>
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 #include <utility>
@@ -111,6 +113,8 @@ TEST_F(ExportsTest, LinkedListsKeepBothLinks) {
   EXPECT_EQ(names(head), "bddb");
   EXPECT_EQ(stranger.next, &c);
   EXPECT_EQ(EXPORTED(GenListCount)(head), 2);
+  EXPECT_EQ(EXPORTED(GenListCount)(nullptr), 0) << "an empty list";
+  EXPECT_EQ(EXPORTED(GenListTail)(nullptr), nullptr) << "an empty list";
   a.prev = &c;  // a node put at the front loses what it linked to before
   EXPECT_EQ(names(insert(head, &a, head)), "abddba") << "before the head is at the front";
 
@@ -120,6 +124,22 @@ TEST_F(ExportsTest, LinkedListsKeepBothLinks) {
   EXPECT_EQ(EXPORTED(GenDListSetPrev)(&e, &b), &b);
   EXPECT_EQ(EXPORTED(GenListNext)(&e), &a);
   EXPECT_EQ(EXPORTED(GenDListPrev)(&e), &b);
+}
+
+TEST_F(ExportsTest, ANewNodeHasTheSizeAskedForAndIsZeroedEvenWhereMemoryIsReused) {
+  // 25 bytes: one byte more than the smallest heap chunk holds, so a shorter block shows.
+  constexpr uint32_t kSize = 25;
+  auto* used = static_cast<unsigned char*>(EXPORTED(GenListNew)(kSize));
+  ASSERT_NE(used, nullptr);
+  ASSERT_GE(malloc_usable_size(used), kSize);
+  std::memset(used, 0xAB, kSize);
+  EXPORTED(GenListDispose)(used);
+  // The heap hands the same block out again, still holding most of what was written.
+  auto* node = static_cast<unsigned char*>(EXPORTED(GenListNew)(kSize));
+  ASSERT_NE(node, nullptr);
+  EXPECT_EQ(std::count(node, node + kSize, 0), kSize);
+  EXPORTED(GenListDispose)(node);
+  EXPORTED(GenListDispose)(nullptr);
 }
 
 }  // namespace
