@@ -31,10 +31,13 @@ class WindowlessPushButton : public KIVEdgeItem {
   }
 };
 
-// Its clipboard commands act on the whole text.
+// Its clipboard commands act on the whole text. A multi-line field differs only in its type here.
 class WindowlessTextEdit : public KIVTextEdit {
  public:
-  explicit WindowlessTextEdit(const KIVItemRequest& request) : KIVTextEdit(request) {}
+  explicit WindowlessTextEdit(const KIVItemRequest& request, bool multi_line = false)
+      : KIVTextEdit(request) {
+    if (multi_line) SetItemType(kKIVItemType_TextEditMultiLine);
+  }
 
   int32_t Activate(bool activate) override {
     const ZEL::InUse keep(this);
@@ -87,6 +90,7 @@ class WindowlessPopupMenu : public KIVPopupMenu {
 
 KIVItem* NewPlatformItem(std::string_view type, const KIVItemRequest& request) {
   if (type == kKIVItemType_TextEdit) return new WindowlessTextEdit(request);
+  if (type == kKIVItemType_TextEditMultiLine) return new WindowlessTextEdit(request, true);
   if (type == kKIVItemType_PopupMenu) return new WindowlessPopupMenu(request);
   if (type == kKIVItemType_ItemGroup) return new KIVItemGroup(request);
   if (type == kKIVItemType_TextPushButton) return new WindowlessPushButton(request);

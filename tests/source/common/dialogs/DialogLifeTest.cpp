@@ -228,6 +228,22 @@ TEST_F(ClassicDialogTest, AFieldWithAnIllegalNumberHoldsUpEverythingButForce) {
   EXPECT_EQ(result, 9);
 }
 
+TEST_F(ClassicDialogTest, CommittingTheActiveFieldTellsTheClientWhatTheUserTyped) {
+  for (const char* type : {kKIVItemType_TextEdit, kKIVItemType_TextEditMultiLine}) {
+    RunModal([&](KIVDialogRef dialog) {
+      KIVItemRef field = Add(dialog, 5, type, {0, 0, 100, 40});
+      ASSERT_NE(field, nullptr) << type;
+      items_->Activate(field, true);
+      TypeInto(field, "typed");
+      LogNotifications(field);
+      EXPECT_TRUE(host_suite_->CommitActiveTextItem());
+      EXPECT_THAT(TakeLog(), ElementsAre("5: User Changed")) << type;
+      EXPECT_TRUE(items_->IsActive(field)) << type;
+      dialogs_->EndModal(dialog, 1, true);
+    });
+  }
+}
+
 TEST_F(ClassicDialogTest, ModalContextsNest) {
   HostStarts();
   RunModal([&](KIVDialogRef outer) {
