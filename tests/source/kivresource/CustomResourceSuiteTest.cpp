@@ -129,8 +129,8 @@ TEST_F(CustomResourceSuiteTest, FilesAreTriedInOrderWhateverTheirCase) {
   EXPECT_EQ(Find(nullptr, 0, std::string(1000, 'n').c_str()), "nowhere");
 
   suite_->RemoveCustomResource("T", "F", 1);
-  Add(".dlg");
-  EXPECT_EQ(Find(nullptr, 7, "about"), "/x/about.dlg") << "a format not localised";
+  Add(".dlg", ~uint32_t{kKIVResourceOption_Composite | kKIVResourceOption_Localised});
+  EXPECT_EQ(Find(nullptr, 7, "about"), "/x/about.dlg") << "a format with only the other options";
   host_.files.push_back("/z/ABOUT.DLG");
   EXPECT_EQ(Find(nullptr, 7, "about"), "/z/ABOUT.DLG") << "the host's later file of that name";
 
@@ -166,6 +166,7 @@ TEST_F(CompositeHandlerTest, TenAnswersAreCachedAndAHitIsKeptFromMakingWay) {
   EXPECT_EQ(Find(client_, 10, nullptr), "KIV Find Resource10");
   ask(11);
   EXPECT_EQ(Find(client_, 9, nullptr), "KIV Read Subresource9");
+  EXPECT_EQ(Find(client_, 11, nullptr), "KIV Find Resource11") << "a read took an entry's place";
   EXPECT_EQ(Find(client_, 8, nullptr), "KIV Find Resource8") << "the tenth entry made way";
   EXPECT_EQ(Find(client_, 10, nullptr), "KIV Find Resource10");
   EXPECT_EQ(Find(client_, 10, "named"), "KIV Read Subresource10");
@@ -176,6 +177,20 @@ TEST_F(CompositeHandlerTest, AnAnswerIsStreamedAndNoBlockIsLost) {
   EXPECT_EQ(Find(client_, -1, nullptr), "nowhere");
   EXPECT_EQ(Find(nullptr, 1, nullptr), "nowhere") << "asked though the resource lies nowhere";
   EXPECT_EQ(Stream(format_, client_, kRemovesItself, nullptr), "KIV Read Subresource99");
+}
+
+TEST_F(CompositeHandlerTest, WhatOneHandlerDoesNotFindTheNextIsAsked) {
+  WRPlugin& next = host_.AddPlugin("/plug-ins/next.so", [&](const char*, const char*, void* data) {
+    auto& message = *static_cast<KIVCustomResourceMessage*>(data);
+    host_.basic_suite.AllocateBlock(4, &message.answerData);
+    message.answerDataSize = std::string("next").copy(static_cast<char*>(message.answerData), 4);
+    message.answer = reinterpret_cast<KIVCustomResource*>(2);
+    return kWRErr_None;
+  });
+  const KIVCustomResourceInfo info = {"G", 1, 0, nullptr, kKIVResourceOption_Composite};
+  ASSERT_EQ(suite_->AddCustomResource(&next, "Other type", &info, nullptr), kWRErr_None);
+  EXPECT_EQ(Find(client_, 1, nullptr), "KIV Read Subresource1") << "the first handler comes first";
+  EXPECT_EQ(Find(client_, -1, nullptr), "next");
 }
 
 }  // namespace

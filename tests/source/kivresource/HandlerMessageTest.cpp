@@ -40,4 +40,56 @@ TEST_F(HandlerMessageTest, AHandlersFailureBecomesTheLastErrorByEitherRoad) {
   }
 }
 
+// The host's own interface, and the errors that the test makes its set-up and its send return.
+WRInterfaceSuite sHostsOwn;
+WRErr sSetUpError = kWRErr_None;
+WRErr sSendError = kWRErr_None;
+int sHandlersGlobals;  // what the handler makes on a message and keeps for the next
+
+TEST_F(HandlerMessageTest, TheHostsErrorsAnswerAReadAndTheHandlerKeepsItsGlobals) {
+  sHostsOwn = host_.interface_suite;
+  host_.interface_suite.SetupMessageData = [](WRPlugin* plugin, WRMessageHeader* header) {
+    return sSetUpError ? sSetUpError : sHostsOwn.SetupMessageData(plugin, header);
+  };
+  host_.interface_suite.SendMessage = [](WRPlugin* plugin, const char* caller, const char* selector,
+                                         void* message, WRErr* result) {
+    const WRErr sent = sHostsOwn.SendMessage(plugin, caller, selector, message, result);
+    return sSendError ? sSendError : sent;
+  };
+  client_->entry = [](const char* caller, const char* selector, void* data) {
+    static_cast<KIVCustomResourceMessage*>(data)->header.globals = &sHandlersGlobals;
+    return Handler(caller, selector, data);
+  };
+  KIVCustomResourceList registry;
+  KIVCustomResource* record = nullptr;
+  registry.RegisterResourceType(client_, nullptr, "T", {"F", 0, 0, "", 0}, &record);
+
+  constexpr WRErr kSetUpFailed = 41, kSendFailed = 42;
+  const struct {
+    WRErr setUp, send;
+    int32_t id;  // the handler's error
+    WRErr expected;
+    bool delivered;
+  } cases[] = {
+      {kWRErr_None, kWRErr_None, 0, kWRErr_None, true},
+      {kWRErr_None, kSendFailed, 0, kSendFailed, true},
+      {kWRErr_None, kSendFailed, 77, kKIVResourceErr_HandlerFailed, true},
+      {kSetUpFailed, kWRErr_None, 0, kSetUpFailed, false},
+  };
+  for (const auto& each : cases) {
+    sSetUpError = each.setUp;
+    sSendError = each.send;
+    client_->globals = nullptr;
+    WRPlugin* receiver = nullptr;
+    EXPECT_EQ(registry.CallCustomResource(record, client_, "T", each.id, nullptr, &receiver,
+                                          nullptr, kKIVSelector_ReadResource),
+              each.expected)
+        << "set-up " << each.setUp << ", send " << each.send << ", handler " << each.id;
+    EXPECT_EQ(receiver, each.delivered ? client_ : nullptr) << "set-up " << each.setUp;
+    EXPECT_EQ(client_->globals, each.delivered ? &sHandlersGlobals : nullptr)
+        << "the host took back the handler's globals, set-up " << each.setUp;
+  }
+  host_.interface_suite = sHostsOwn;
+}
+
 }  // namespace
