@@ -133,10 +133,47 @@ TEST_F(MultiColumnListViewTest, UnknownIDsFail) {
   EXPECT_EQ(Read(tables_->GetNumberOfColumns, table_), 1U);
 }
 
+// On a table whose row and column exist, so that only the null pointer can be at fault.
+TEST_F(MultiColumnListViewTest, NullPointersAreRefusedAndChangeNothing) {
+  const uint32_t column = AddColumn();
+  const uint32_t row = AddRow({u"x"});
+  const uint32_t mode = Read(tables_->GetRowSelectionMode, table_);
+  KIVBoolean ascending = 0;
+  const ZELErr results[] = {
+      tables_->AddRow(table_, nullptr),
+      tables_->SetCellText(table_, row, column, nullptr),
+      tables_->GetCellText(table_, row, column, 8, nullptr),
+      tables_->GetCellTextBufferLength(table_, row, column, nullptr),
+      tables_->GetCellImage(table_, row, column, nullptr),
+      tables_->SetRowSelectionMode(table_, mode + 1, nullptr),
+      tables_->GetRowSelectionMode(table_, nullptr),
+      tables_->IsRowSelected(table_, row, nullptr),
+      tables_->GetNumberOfSelectedRows(table_, nullptr),
+      tables_->GetFirstRowSelected(table_, nullptr),
+      tables_->GetNextRowSelected(table_, row, nullptr),
+      tables_->GetNumberOfRows(table_, nullptr),
+      tables_->GetNumberOfColumns(table_, nullptr),
+      tables_->GetColumnWidth(table_, column, nullptr),
+      tables_->GetMinColumnWidth(table_, column, nullptr),
+      tables_->GetMaxColumnWidth(table_, column, nullptr),
+      tables_->GetRowHeight(table_, nullptr),
+      tables_->GetUserCanSort(table_, nullptr),
+      tables_->GetCurrentSortColumn(table_, nullptr, &ascending),
+  };
+  EXPECT_EQ(std::vector(results, std::end(results)),
+            std::vector<ZELErr>(std::size(results), kZELErr_BadArgument));
+  EXPECT_EQ(Read(tables_->GetNumberOfRows, table_), 1U);
+  EXPECT_EQ(Cell(row, column), u"x");
+  EXPECT_EQ(Read(tables_->GetRowSelectionMode, table_), mode);
+}
+
 TEST_F(MultiColumnListViewTest, OnlyTheOldCreateLetsTheUserSortByDefault) {
   const auto* old = Suite<ZELMultiColumnListViewSuite2>(kZELMultiColumnListViewSuite, 2);
   EXPECT_TRUE(Read(tables_->GetUserCanSort, Read(old->CreateV2, pane_, &kBounds)));
   EXPECT_FALSE(Read(tables_->GetUserCanSort, table_));
+  // Only the lowest bit of the style word lets the user sort.
+  EXPECT_EQ(Read(tables_->GetUserCanSort, Read(tables_->Create, pane_, &kBounds, 2)), 0);
+  EXPECT_EQ(Read(tables_->GetUserCanSort, Read(tables_->Create, pane_, &kBounds, 3)), 1);
 }
 
 TEST_F(MultiColumnListViewTest, TextsSurviveChangesOfTheColumns) {
