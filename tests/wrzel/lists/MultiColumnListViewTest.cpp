@@ -407,7 +407,8 @@ TEST_F(MultiColumnListViewTest, ASortProcedureSetBeforeTheRowsIsUsed) {
   AddRow({u"c"});
   GtkTreeView* view = FindTreeView(ShowWindow());
   EXPECT_OK(tables_->SetCurrentSortColumn(table_, 1025, false));
-  EXPECT_OK(tables_->SetCurrentSortColumn(table_, 1025, true));
+  // Any flag other than 0 sorts ascending.
+  EXPECT_OK(tables_->SetCurrentSortColumn(table_, 1025, 2));
   EXPECT_EQ(StoreTexts(view), (Texts{"c", "b", "a"}));
 }
 
