@@ -1,5 +1,7 @@
 // The shipped library has no classic dialogs, and nothing that is built on them shows.
 
+#include <tuple>
+
 #include "kiv/KIVBasicSuite.h"
 #include "kiv/KIVDialogGroupSuite.h"
 #include "kiv/legacy/KIVDialogSuite.h"
@@ -152,4 +154,46 @@ TEST_F(FixedAnswersTest, AToolkitWindowKeepsNothingThatOnlyClassicDialogsDo) {
   EXPECT_EQ(cursor, 7);
   // The old way of moving an item in the focus order is not carried out, and the client is told so.
   EXPECT_EQ(dialogs_->DEPRECATED_AdjustItemTabOrder(window, button, 0), kWRErr_Unimplemented);
+}
+
+// The classic dialogs' own procedures change nothing on a toolkit window: it keeps no drawing or
+// tracking procedure, makes no group from a resource, takes no name as its title, stays where it
+// is, converts no rectangle and leaves its items enabled.
+TEST_F(FixedAnswersTest, WhatOnlyClassicDialogsDoChangesNothingOnAToolkitWindow) {
+  KIVDialogRef window = NewDialog();
+  const KIVItemRef button = Add(window, 1, kKIVItemType_TextPushButton, "OK");
+  const KIVRect place = {120, 80, 320, 240};
+  dialogs_->SetBoundsRect(window, &place);
+  KIVRect bounds = {};
+  dialogs_->GetBoundsRect(window, &bounds);
+  const int32_t title_length = dialogs_->GetTextLength(window);
+
+  dialogs_->SetDrawProc(window, ClientProc([](KIVDialogRef, KIVDrawerRef) { FAIL(); }));
+  dialogs_->SetTrackProc(window, ClientProc([](KIVDialogRef, KIVTrackerRef) -> KIVBoolean {
+                           ADD_FAILURE();
+                           return true;
+                         }));
+  dialogs_->SetDialogName(window, "Palette");
+  dialogs_->Enable(window, false);
+  dialogs_->Move(window, 30, 40);
+  EXPECT_EQ(dialogs_->GetDrawProc(window), nullptr);
+  EXPECT_EQ(dialogs_->GetTrackProc(window), nullptr);
+  EXPECT_EQ(dialogs_->CreateGroupInDialog(window, client_, "Group", 9, nullptr, nullptr, 0),
+            nullptr);
+  EXPECT_EQ(dialogs_->GetItem(window, 9), nullptr);
+  EXPECT_EQ(dialogs_->GetTextLength(window), title_length);
+  EXPECT_TRUE(items_->IsEnabled(button));
+  EXPECT_TRUE(gtk_widget_is_sensitive(WidgetOf(button)));
+
+  const auto corners = [](const KIVRect& r) {
+    return std::tuple(r.left, r.top, r.right, r.bottom);
+  };
+  KIVRect now = {};
+  dialogs_->GetBoundsRect(window, &now);
+  EXPECT_EQ(corners(now), corners(bounds));
+  KIVRect rect = {10, 20, 30, 40};
+  dialogs_->LocalToScreenRect(window, &rect);
+  EXPECT_EQ(corners(rect), std::tuple(10, 20, 30, 40)) << "local to screen";
+  dialogs_->ScreenToLocalRect(window, &rect);
+  EXPECT_EQ(corners(rect), std::tuple(10, 20, 30, 40)) << "screen to local";
 }

@@ -372,6 +372,8 @@ TEST_F(ModalRunTest, AResourceHandlerFillsTheDialogBeforeTheInitProc) {
     procs.makeWindow(dialog, kKIVDialogStyle_Alert, "");
     procs.centerWindow(dialog);
     procs.setOptions(nullptr, 1);
+    // A toolkit window keeps no options: what the handler sets does not come back.
+    procs.setOptions(dialog, 5);
     EXPECT_EQ(procs.getOptions(dialog), 0);
     Add(dialog, 3, kKIVItemType_TextEdit);
     return answer;
