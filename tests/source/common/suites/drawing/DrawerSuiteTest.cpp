@@ -2,6 +2,8 @@
 
 #include <cstring>
 
+#include "kiv/KIVDialogSuite.h"
+#include "kiv/KIVZELConversionSuite.h"
 #include "kiv/VantorGraphicsSuites.h"
 #include "tests/source/common/suites/drawing/CanvasTest.h"
 
@@ -254,6 +256,19 @@ TEST_F(DrawerSuiteTest, DrawsNothingWithoutAWindow) {
   gtk_widget_destroy(canvas_);
   EXPECT_EQ(draw_->GetPortRef(drawer_), nullptr);
   DrawEverything(drawer_);
+}
+
+// A toolkit window draws itself; handed a client's drawer, its default drawing paints nothing.
+TEST_F(DrawerSuiteTest, AToolkitWindowsDefaultDrawingPaintsNothing) {
+  const auto* conversion = Suite<KIVZELConversionSuite2>(kKIVZELConversionSuite, 2);
+  const auto* dialogs = Suite<KIVDialogSuite9>(kKIVDialogSuite, 9);
+  const KIVDialogRef window = conversion->CreateZELWindow(
+      client_, nullptr, 0, kKIVDialogStyle_Floating, nullptr, nullptr, 0, nullptr);
+  ASSERT_NE(window, nullptr);
+  TakeInk();
+  dialogs->DefaultDraw(window, drawer_);
+  EXPECT_EQ(TakeInk(), KIVRect{});
+  dialogs->Destroy(window);
 }
 
 TEST_F(DrawerSuiteTest, RefusesBadReferencesAndNullPointers) {
