@@ -353,6 +353,26 @@ TEST_F(TextTest, FieldsWorkInAHostsWidgetWithoutAToolkitWindow) {
   EXPECT_OK(panes_->Destroy(pane));
 }
 
+// A spin edit needs a toolkit window. Without one the field made first stays in the pane, alone.
+TEST_F(TextTest, ASpinEditThatCannotBeMadeLeavesOnlyItsField) {
+  const WRZELRect bounds{0, 0, 300, 200};
+  GtkWidget* host = NewHostWindow();
+  const ZELPaneRef pane = Read(panes_->CreateInPlatformWindow, host, &bounds);
+  const WRZELRect place{10, 10, 100, 24};
+  ZELTextControlRef spin_edit = nullptr;
+  EXPECT_EQ(texts_->CreateSpinEdit(pane, &place, 0, 0, 0, 0, 9, 1, 0, &spin_edit), kZELErr_Failed);
+  EXPECT_EQ(spin_edit, nullptr);
+  ASSERT_EQ(Read(items_->GetChildCount, AsItem(pane)), 1u);
+  ZELTextControlRef field = nullptr;
+  EXPECT_OK(texts_->DownCast(ChildOf(pane, 0), &field));
+  EXPECT_EQ(BoundsOf(field), place);
+  GList* widgets = gtk_container_get_children(GTK_CONTAINER(gtk_bin_get_child(GTK_BIN(host))));
+  ASSERT_EQ(g_list_length(widgets), 1u);
+  EXPECT_TRUE(GTK_IS_ENTRY(widgets->data));
+  g_list_free(widgets);
+  EXPECT_OK(panes_->Destroy(pane));
+}
+
 TEST_F(TextTest, BadArgumentsCreateNothing) {
   const WRZELRect bounds = NextRow();
   ZELTextControlRef field = nullptr;
