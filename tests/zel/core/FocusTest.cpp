@@ -82,6 +82,13 @@ TEST_F(Focus, TraversalWrapsAndStopsOnceAtARadioGroup) {
   EXPECT_EQ(Current(), first);
 }
 
+TEST_F(Focus, ATraversalWithNobodyToTakeTheFocusEndsInEitherDirection) {
+  Add(pane_)->Enable(false);
+  Add<FussyButton>(pane_)->refuses = true;
+  EXPECT_EQ(window_->GotoNextFocusItem(true), kStatus_Refused);
+  EXPECT_EQ(window_->GotoNextFocusItem(false), kStatus_Refused);
+}
+
 TEST_F(Focus, TabTraversalWrapsAndSkipsUnselectedPages) {
   auto* tabs = new TabGroup(pane_, {0, 0, 300, 300});
   Items buttons;
@@ -203,6 +210,22 @@ TEST_F(Focus, AMoveBetweenAutomaticChainsLeavesBothAutomatic) {
   Item* added = Add(parent);
   EXPECT_EQ(ChainOf(*target), (Items{target->MainPane(), parent, moving, child, added, after}));
   EXPECT_EQ(ChainOf(*window_), (Items{pane_}));
+}
+
+// Rebuilding the chain for an added item keeps the place of the focus, and switching the chain
+// back to automatic takes in what was added while it was manual.
+TEST_F(Focus, ARebuiltChainKeepsTheFocusAndAnAutomaticOneFollowsTheTreeAgain) {
+  Item* a = Add(pane_);
+  Item* b = Add(pane_);
+  window_->SetCurrentFocus(a);
+  Item* c = Add(pane_);
+  EXPECT_EQ(Walk(true, 1), Items{b});
+
+  window_->SetUseAutomaticFocusChain(false);
+  Item* d = Add(pane_);
+  EXPECT_EQ(ChainOf(*window_), (Items{pane_, a, b, c}));
+  window_->SetUseAutomaticFocusChain(true);
+  EXPECT_EQ(ChainOf(*window_), (Items{pane_, a, b, c, d}));
 }
 
 TEST_F(Focus, EditingTheChainInvalidatesItsIterators) {
