@@ -100,6 +100,21 @@ TEST_F(ComboTest, EscapeRevertsAndTabStaysInAWindowWithNothingElse) {
   EXPECT_TRUE(WaitUntil([&] { return !TakeSeen().empty(); }));
 }
 
+// Until the user commits, Escape goes back to the text the control was made with.
+TEST_F(ComboTest, ATextEditPopupStartsWithItsTextCommitted) {
+  auto& popup = *new ZEL::TextEditPopup(APIRefToPointer(pane_), NextRow(), L"initial");
+  shown_ = ShowWindow();
+  std::wstring committed;
+  popup.GetTextCommitted(committed);
+  EXPECT_EQ(committed, L"initial");
+  APIRefToPointer(window_)->SetCurrentFocus(&popup);
+  PressKey(GDK_End, GDK_CONTROL_MASK);
+  Type("x");
+  ASSERT_EQ(ComboText(shown_), "initialx");
+  PressKey(GDK_Escape);
+  EXPECT_EQ(ComboText(shown_), "initial");
+}
+
 TEST_F(ComboTest, ReturnInATextEditPopupCommitsAndThenPressesTheDefaultItem) {
   auto& popup = Make<ZEL::TextEditPopup>();
   const ZELPushButtonRef button = NewButton(pane_, u"OK");
