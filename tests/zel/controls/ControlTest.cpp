@@ -344,9 +344,16 @@ TEST_F(ControlTest, PictureButtonsInARadioGroupSelectOneAnother) {
   Click(buttons[1]->GetWindowRef());
   EXPECT_EQ(buttons[0]->GetCurrentImageState(), kImageState_Normal);
   EXPECT_EQ(group->GetSelected(), buttons[1]);
+  // The member that lost the selection no longer looks held down.
+  const auto held_down = [](PicturePushButton* button) {
+    return bool(GTK_BUTTON(button->GetWindowRef())->depressed);
+  };
+  EXPECT_EQ(std::vector({held_down(buttons[0]), held_down(buttons[1])}),
+            std::vector({false, true}));
 
   group->SetSelected(1u);
   EXPECT_EQ(buttons[1]->GetCurrentImageState(), kImageState_Normal);
+  EXPECT_FALSE(held_down(buttons[1]));
   EXPECT_EQ(commits, 2) << "releasing the button under the pointer is no click";
   buttons[0]->Destroy();
   EXPECT_EQ(group->GetSelected(), nullptr);
