@@ -26,6 +26,7 @@ TEST_F(Buttons, OnlySetTextConvertsMnemonics) {
   } cases[] = {{u"A&&B", u"A&B", "A&B"},
                {u"snake_case", u"snake__case", "snake_case"},
                {u"\u00E9\U0001F600", u"\u00E9\U0001F600", "\u00E9\U0001F600"},
+               {u"End&", u"End_", "End"},
                {u"&OK", u"_OK", "OK"}};
   for (const auto& each : cases) {
     EXPECT_OK(SetText(button, each.set));
