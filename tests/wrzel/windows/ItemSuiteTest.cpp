@@ -357,6 +357,17 @@ TEST_F(ItemSuite, PaneInAHostContainer) {
   EXPECT_TRUE(GTK_IS_LAYOUT(gtk_bin_get_child(GTK_BIN(frame))));
   g_object_unref(framed);
   EXPECT_OK(panes_->Destroy(pane));
+
+  // A container for many children takes the pane beside the ones it has.
+  GtkWidget* box = gtk_vbox_new(false, 0);
+  gtk_layout_put(GTK_LAYOUT(layout), box, 0, 0);
+  gtk_container_add(GTK_CONTAINER(box), gtk_label_new("Boxed"));
+  ASSERT_EQ(panes_->CreateInPlatformWindow(box, &bounds, &pane), kZELErr_None);
+  children = gtk_container_get_children(GTK_CONTAINER(box));
+  EXPECT_EQ(g_list_length(children), 2u);
+  EXPECT_TRUE(GTK_IS_LAYOUT(g_list_last(children)->data));
+  g_list_free(children);
+  EXPECT_OK(panes_->Destroy(pane));
 }
 
 TEST_F(ItemSuite, AutomationAttributesBecomeObjectData) {
