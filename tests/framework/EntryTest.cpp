@@ -53,8 +53,16 @@ TEST_F(EntryTest, ReloadLeavesASuiteThatTheHostHasForgotten) {
   EXPECT_TRUE(IsBlank(table));
 
   // One that writes nothing when it answers that it has none.
+  const auto find = host_.suites_suite.FindSuite;
   host_.suites_suite.FindSuite = [](auto...) -> WRErr { return kWRErr_SuiteNotFound; };
   EXPECT_EQ(Access(kWRSelector_Reload), kWRErr_None);
+
+  // Any other answer of the host's is its error, passed on.
+  host_.suites_suite.FindSuite = [](auto...) -> WRErr { return kHostError; };
+  EXPECT_EQ(Access(kWRSelector_Reload), kHostError);
+  host_.suites_suite.FindSuite = find;
+  host_.suites_suite.GetSuiteProcs = [](auto...) -> WRErr { return kHostError; };
+  EXPECT_EQ(Access(kWRSelector_Reload), kHostError);
 }
 
 TEST_F(EntryTest, ReloadAfterShutdownDoesNotWriteIntoFreedTables) {
@@ -132,6 +140,7 @@ TEST_F(EntryTest, MapsWhatIsThrownToACode) {
       {[](uint32_t, void**) -> WRErr { throw std::bad_alloc(); }, -148},
       {[](uint32_t, void**) -> WRErr { throw std::logic_error(""); }, kWRErr_Unimplemented},
       {[](uint32_t, void**) -> WRErr { return kWRErr_None; }, kWRErr_BadParameter},  // no block
+      {[](uint32_t, void**) -> WRErr { return kHostError; }, kHostError},
   };
   for (const auto& [failing, code] : cases) {
     host_.basic_suite.AllocateBlock = failing;
