@@ -240,6 +240,8 @@ TEST_F(ItemTest, NestsInFramesAndGroupsAtWindowCoordinates) {
   const ZELItemRef toolkit_frame = conversion_->GetZELItemRef(frame);
   EXPECT_EQ(conversion_->GetChildItemByID(toolkit_frame, 12), deep);
   EXPECT_EQ(conversion_->GetChildItemByID(toolkit_frame, 10), nullptr);
+  // An item made without an ID is found by none, not even by 0.
+  AddIn(group, kKIVItemID_Unique, kKIVItemType_TextStatic, {60, 90, 80, 100});
   EXPECT_EQ(conversion_->GetChildItemByID(toolkit_frame, 0), nullptr);
 }
 

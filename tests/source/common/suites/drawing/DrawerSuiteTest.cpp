@@ -203,6 +203,18 @@ TEST_F(DrawerSuiteTest, DrawsTextOverAClearedBox) {
   const KIVRect plain = ink_in(kKIVFont_Default);
   EXPECT_GT(Width(ink_in(kKIVFont_SmallBold)), Width(plain));
   EXPECT_EQ(ink_in(kKIVFont_Small), plain);
+
+  // Each italic code slants the text, and the bold italic ones thicken it too.
+  const KIVRect italic = ink_in(kKIVFont_LargeItalic);
+  EXPECT_NE(italic, plain);
+  for (const KIVFont font : {kKIVFont_SmallItalic, kKIVFont_MonospaceItalic}) {
+    EXPECT_EQ(ink_in(font), italic) << font;
+  }
+  const KIVRect bold_italic = ink_in(kKIVFont_LargeBoldItalic);
+  EXPECT_GT(Width(bold_italic), Width(italic));
+  for (const KIVFont font : {kKIVFont_SmallBoldItalic, kKIVFont_MonospaceBoldItalic}) {
+    EXPECT_EQ(ink_in(font), bold_italic) << font;
+  }
 }
 
 TEST_F(DrawerSuiteTest, JustifiesAndWrapsBothFormsOfText) {
