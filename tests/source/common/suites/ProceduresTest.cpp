@@ -43,6 +43,8 @@ struct MockItem : MockPictured<FakeItem> {
   MOCK_METHOD(void, SetPopupDialog, (int32_t, DialogRefTarget*), (override));
   MOCK_METHOD(void, SetSkipClipboardAction, (bool), (override));
   MOCK_METHOD(void, GetCursorID, (WRPlugin**, int32_t*), (override));
+  MOCK_METHOD(int32_t, GetTextLength, (), (const, override));
+  MOCK_METHOD(int32_t, GetTipStringLength, (), (const, override));
 };
 
 struct MockDialog : FakeDialog {
@@ -108,6 +110,7 @@ TEST_F(ProceduresTest, ABadArgumentNeverReachesTheObject) {
   items_->SetPicture(item_.ref(), reinterpret_cast<KIVIconRef>(item_.ref()));
   EXPECT_EQ(items_->SetNextFocus(item_.ref(), notAnItem), kWRErr_BadParameter);
   EXPECT_EQ(items_->SetCursorID(notAnItem, client_, 1, "hand"), 0);
+  EXPECT_EQ(items_->CreateTimer(notAnItem, 20, 4, nullptr, nullptr, 0), 0u);
   EXPECT_EQ(items_->Create(dialog_.ref(), 1, nullptr, &kRect, nullptr, nullptr, 0), nullptr);
   EXPECT_EQ(items_->Create(dialog_.ref(), 1, "T", nullptr, nullptr, nullptr, 0), nullptr);
   EXPECT_EQ(dialogs_->FirstItem(dialog_.ref(), nullptr), kWRErr_BadParameter);
@@ -231,6 +234,13 @@ TEST_F(ProceduresTest, SomeProceduresCallMoreThanTheirNamesake) {
   items_->SetPopupDialog(item_.ref(), 3, dialog_.ref());
   EXPECT_CALL(*item_, SetPopupDialog(4, nullptr));
   items_->SetPopupDialog(item_.ref(), 4, nullptr);
+}
+
+TEST_F(ProceduresTest, EachUTF16LengthIsTheLengthOfItsNarrowTwin) {
+  EXPECT_CALL(*item_, GetTextLength).WillOnce(Return(5));
+  EXPECT_CALL(*item_, GetTipStringLength).WillOnce(Return(3));
+  EXPECT_EQ(items_->GetTextLengthW(item_.ref()), 5);
+  EXPECT_EQ(items_->GetTipStringLengthW(item_.ref()), 3);
 }
 
 TEST_F(ProceduresTest, OnlySelectingAFlatEntryThatSurvivesScrollsToIt) {
