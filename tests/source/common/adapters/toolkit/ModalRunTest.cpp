@@ -256,6 +256,17 @@ TEST_F(ModalRunTest, RunsNestAndACreatedDialogCanRunAgain) {
   EXPECT_EQ(RunModal([&] { AddOKAndCancel(); }, user), 2);
 }
 
+TEST_F(ModalRunTest, AWindowRunsNoPopUpModalLoop) {
+  const KIVDialogRef dialog = NewDialog(kKIVDialogStyle_Modal);
+  // Should a loop start, this ends it with a result of its own rather than let it hang.
+  const ClientProc end(
+      [&](KIVDialogRef ended, KIVTimerID) { dialogs_->EndModal(ended, 8, false); });
+  const KIVTimerID timer = dialogs_->CreateTimer(dialog, 0, 0, end, nullptr, 0);
+  EXPECT_EQ(dialogs_->DisplayAsPopupModal(dialog), 0);
+  EXPECT_FALSE(dialogs_->IsVisible(dialog));
+  dialogs_->AbortTimer(dialog, timer);
+}
+
 TEST_F(ModalRunTest, TheStyleChoosesTheKindOfWindow) {
   const struct {
     KIVDialogStyle style;
