@@ -284,6 +284,11 @@ TEST_F(ModalRunTest, TheStyleChoosesTheKindOfWindow) {
     EXPECT_EQ(gtk_window_get_resizable(window), each.resizable);
     EXPECT_EQ(atk_object_get_role(gtk_widget_get_accessible(WidgetOf(dialog))) == ATK_ROLE_ALERT,
               each.style == kKIVDialogStyle_Alert);
+    // A border, a title and the window menu; no buttons to minimise or maximise it.
+    gtk_widget_realize(GTK_WIDGET(window));
+    GdkWMDecoration decorations{};
+    EXPECT_TRUE(gdk_window_get_decorations(GTK_WIDGET(window)->window, &decorations));
+    EXPECT_EQ(decorations, GDK_DECOR_BORDER | GDK_DECOR_TITLE | GDK_DECOR_MENU);
   }
 }
 
