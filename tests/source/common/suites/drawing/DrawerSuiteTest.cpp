@@ -160,6 +160,10 @@ TEST_F(DrawerSuiteTest, MeasuresText) {
   EXPECT_EQ(draw_->GetTextWidth(drawer_, "café"), draw_->GetTextWidthW(drawer_, W(u"café")));
   const int32_t w = draw_->GetTextWidth(drawer_, "W") - 4;
   EXPECT_THAT(Read(draw_->GetFontInfo), FieldsAre(testing::Gt(8), 1, 1, 2, w));
+  // Without a drawer there is nothing to measure with: the client's record stays as it was.
+  KIVFontInfo info = {9, 9, 9, 9, 9};
+  draw_->GetThisFontInfo(kKIVFont_Large, &info);
+  EXPECT_THAT(info, FieldsAre(9, 9, 9, 9, 9));
 
   const auto width_in = [&](KIVFont font) {
     draw_->SetFont(drawer_, font);
