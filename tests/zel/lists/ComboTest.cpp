@@ -53,6 +53,9 @@ TEST_F(ComboTest, APopupListKeepsRecordsOfItsEntries) {
   EXPECT_EQ(TextOf(&popup), u"renamed");
   EXPECT_EQ(popup.GetSelectedListItems(), std::vector{entries_[1]});
   EXPECT_THROW(popup.SetText(ZEL::ID("other"), L"C"), ZEL::InvalidID);
+  // A handle whose entry has gone names no record, so it is not enabled.
+  popup.DeleteListItem(nullptr, 0, false);
+  EXPECT_FALSE(popup.IsListItemEnabled(entries_[0]));
 }
 
 TEST_F(ComboTest, ATextEditPopupsEntriesAreFoundByIndexAndByText) {
