@@ -33,6 +33,13 @@ TEST_F(KIVUIStringTest, ComparesAndEditsAcrossItsTwoForms) {
   uint16_t units[6] = {1, 1, 1, 1, 1, 1};
   narrow.GetUnicodeTextEquivalent(units, 6);
   EXPECT_EQ(std::u16string(units, units + 6), std::u16string(u"caf\u00E9\0\0", 6));
+
+  // The host's refusal to convert or to name a script is its own error, passed on.
+  host_.unicode_suite.MultibyteToUnicode = [](auto...) -> WRErr { return 77; };
+  EXPECT_EQ(Trellis::CatchAsCode([&] { narrow.UnicodeEquivalent(); }), 77);
+  host_.unicode_suite.GetPreferredScript = [](auto...) -> WRErr { return 78; };
+  EXPECT_EQ(Trellis::CatchAsCode([&] { wide.GetMultibyteTextEquivalent(bytes, sizeof bytes); }),
+            78);
 }
 
 TEST_F(KIVUIStringTest, WithoutTheHostsSuiteNothingIsConverted) {
