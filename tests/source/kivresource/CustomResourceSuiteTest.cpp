@@ -83,6 +83,8 @@ TEST_F(CustomResourceSuiteTest, RegisteredDataIsCopiedFoundAndStreamed) {
   EXPECT_EQ(suite_->RegisterResourceData("F", 1, client_, 6, nullptr, 0), kWRErr_None);
   EXPECT_EQ(suite_->RegisterResourceData("F", 1, client_, 7, nullptr, 1), kWRErr_BadParameter);
   EXPECT_EQ(suite_->RegisterResourceData("F", 1, client_, 7, "x", -1), kWRErr_OutOfMemory);
+  EXPECT_EQ(suite_->RegisterResourceData(nullptr, 1, client_, 7, "x", 1), kWRErr_BadParameter);
+  EXPECT_EQ(suite_->UnregisterResourceData(nullptr, 1, client_, 5), kWRErr_BadParameter);
 
   EXPECT_EQ(Find(client_, 5, nullptr), "hello");
   EXPECT_EQ(Stream(format, client_, 5, nullptr), "hello");
@@ -92,6 +94,10 @@ TEST_F(CustomResourceSuiteTest, RegisteredDataIsCopiedFoundAndStreamed) {
   EXPECT_EQ(Stream(format, nullptr, 5, nullptr), std::to_string(kKIVResourceErr_NotFound));
   WRPlugin& echo = host_.Load(ECHO_PLUGIN);
   EXPECT_EQ(Stream(format, &echo, 5, nullptr), "hello") << "the plug-in's own resource 5";
+  const auto prepare = host_.data_filter_suite.Prepare;
+  host_.data_filter_suite.Prepare = [](auto...) -> WRErr { return 77; };
+  EXPECT_EQ(Stream(format, client_, 5, nullptr), "77") << "a stream the host cannot prepare";
+  host_.data_filter_suite.Prepare = prepare;
 
   suite_->UnregisterResourceData("F", 1, client_, 5);
   EXPECT_EQ(Find(client_, 5, nullptr), "in the plug-in");
