@@ -59,6 +59,9 @@ TEST_F(ImageSuiteTest, LendsOneDrawerUntilTheLastEnd) {
   const KIVDrawerRef lent = images_->BeginKIVDrawer(image);
   EXPECT_EQ(images_->BeginKIVDrawer(image), lent);
   images_->EndKIVDrawer(image);
+  // Ending a pixel access ends no loan.
+  images_->EndVEKImageAccess(image);
+  images_->EndBaseAddressAccess(image);
   draw_->Clear(lent);
   EXPECT_EQ(draw_->GetFont(lent), kKIVFont_Small);
   images_->EndKIVDrawer(image);
