@@ -200,6 +200,12 @@ TEST_F(HierarchyListBoxTest, ArrowsOpenAndCloseBranchesAndReturnGoesToTheDefault
   EXPECT_EQ(Take(), RowEvents{});
   PressKey(GDK_KP_Right);
   EXPECT_TRUE(box_->IsHierarchyExpanded(b2_));
+  PressKey(GDK_KP_Left);
+  EXPECT_FALSE(box_->IsHierarchyExpanded(b_));
+  EXPECT_EQ(SelectedTexts(view_), Texts{"b"});
+  PressKey(GDK_KP_Enter);
+  EXPECT_TRUE(WaitUntil([&] { return !TakeSeen().empty(); }));
+  EXPECT_EQ(Take(), RowEvents{});
 }
 
 TEST_F(HierarchyListBoxTest, StaysAtItsTopUntilItIsScrolled) {
@@ -233,6 +239,22 @@ TEST_F(HierarchyListBoxTest, ARowSelectedBeforeShowingComesIntoSight) {
   box_->SelectListItem(rows[30], true);
   ShowWindow();
   EXPECT_TRUE(box_->IsListItemVisible(rows[30]));
+}
+
+// Measuring the list again, as a new row makes it do, scrolls it down towards a selected row that
+// lies below the view.
+TEST_F(HierarchyListBoxTest, ASelectedRowBelowTheViewScrollsTheListDownWhenItGrows) {
+  MakeSingle();
+  std::vector<void*> rows;
+  for (int i = 0; i < 40; ++i) rows.push_back(Add(nullptr, L"row"));
+  box_->SelectListItem(rows[30], true);
+  Settle();
+  gtk_adjustment_set_value(gtk_tree_view_get_vadjustment(view_), 0);
+  Settle();
+  EXPECT_FALSE(box_->IsListItemVisible(rows[30]));
+  Add(nullptr, L"one more");
+  Settle();
+  EXPECT_GT(gtk_adjustment_get_value(gtk_tree_view_get_vadjustment(view_)), 0);
 }
 
 TEST_F(HierarchyListBoxTest, TheSuiteMakesListsWithEditableLabelsButNoImages) {
@@ -284,6 +306,8 @@ TEST_F(HierarchyListBoxTest, RowsShowTheListsFontAndHideWithIt) {
   MakeSingle();
   box_->SetFont(1);
   EXPECT_EQ(TextWeightOf(view_), PANGO_WEIGHT_BOLD);
+  EXPECT_EQ(gtk_frame_get_shadow_type(GTK_FRAME(FindWidget(nullptr, GTK_TYPE_FRAME))),
+            GTK_SHADOW_IN);
 
   box_->SetVisibility(false);
   EXPECT_FALSE(gtk_widget_get_visible(FindWidget(nullptr, GTK_TYPE_FRAME)));
