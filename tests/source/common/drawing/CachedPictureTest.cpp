@@ -48,6 +48,7 @@ TEST_F(CachedPictureTest, AHandlerSeesTheLibrarysOwnPicturesAndTheItem) {
     const auto& message = *static_cast<KIVCustomResourceMessage*>(data);
     const auto get_item = static_cast<const KIVIconResourceProcs*>(message.procs)->getItemProc;
     EXPECT_EQ(get_item(nullptr), nullptr);
+    EXPECT_EQ(get_item(reinterpret_cast<KIVIconRef>(&requests)), nullptr) << "not an icon";
     requests.emplace_back(message.plugin, message.id,
                           get_item(static_cast<KIVIconRef>(message.target)));
     return kWRErr_None;
