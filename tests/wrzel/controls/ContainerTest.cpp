@@ -1,4 +1,5 @@
 #include "kiv/ZELGroupBoxSuite.h"
+#include "kiv/ZELIDSuite.h"
 #include "kiv/ZELScrollingViewSuite.h"
 #include "kiv/ZELTabGroupSuite.h"
 #include "kiv/ZELTabSuite.h"
@@ -104,6 +105,14 @@ TEST_F(TabTest, IndexesAndTitlesFollowTheTabsInTheStrip) {
   EXPECT_EQ(Screen(), "A[See] c");
   EXPECT_OK(Show(tab_[1]));
   EXPECT_EQ(Screen(), "AB_&e[See] c");
+
+  // A tab has its title and no other text.
+  const auto* ids = NEWEST(ZELIDSuite);
+  const ZELIDRef other = Read(ids->Create, "Text_TextProtocolTitle");
+  EXPECT_EQ(Read(objects_->HasText, AsObject(tab_[2]), other), 0);
+  EXPECT_EQ(objects_->SetText(AsObject(tab_[2]), other, W(u"Other")), kZELErr_Failed);
+  EXPECT_EQ(Screen(), "AB_&e[See] c");
+  EXPECT_OK(ids->Destroy(other));
 }
 
 TEST_F(TabTest, AClickSwitchesThePageBeforeItIsReported) {
