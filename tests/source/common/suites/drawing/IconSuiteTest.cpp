@@ -219,6 +219,10 @@ TEST_F(IconSuiteTest, AHandlerIsAskedBeforeThePNGData) {
   // The old version has no names: it asks for the empty one.
   Take(Suite<KIVIconSuite1>(kKIVIconSuite, 1)->GetFromResource_V1(pictures_, kSupplies, 0));
   EXPECT_EQ(asked_name, "");
+  // So does a drawer's resource picture.
+  asked_name = "(not asked)";
+  draw_->DrawResPicture(drawer_, pictures_, kSupplies, Point({}));
+  EXPECT_EQ(asked_name, "");
   EXPECT_THAT(Take(load(kForgets)), FieldsAre(kKIVIconType_Image, 0, 0, IsNull(), true));
   EXPECT_THAT(Take(load(kFails)), IsPicture(2, 1));
   EXPECT_EQ(load(kDestroysIcon), nullptr);
