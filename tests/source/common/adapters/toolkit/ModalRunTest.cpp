@@ -85,6 +85,8 @@ TEST_F(ModalRunTest, TheClientChoosesWhichItemsEndTheRun) {
     // Set before their items exist.
     dialogs_->SetDefaultItemID(modal_, 5);
     dialogs_->SetCancelItemID(modal_, -9);
+    EXPECT_EQ(dialogs_->GetDefaultItemID(modal_), 5);
+    EXPECT_EQ(dialogs_->GetCancelItemID(modal_), -9);
     Add(modal_, 3, kKIVItemType_TextEdit);
     AddOKAndCancel();
     Add(modal_, 5, kKIVItemType_TextPushButton);
