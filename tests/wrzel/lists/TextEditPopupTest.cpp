@@ -47,6 +47,11 @@ TEST_F(TextEditPopupTest, TypingIsReportedAndCommittedByReturnOrLeaving) {
   PressKey(GDK_Return);
   EXPECT_EQ(TakeSeen(), (Events{kChanged, kChanged, kCommit}));
   EXPECT_EQ(TextOf(popup_), u"é1");
+  // The keypad's Enter is a Return too, and breaks no line.
+  Type("3");
+  PressKey(GDK_KP_Enter);
+  EXPECT_EQ(TakeSeen(), (Events{kChanged, kCommit}));
+  EXPECT_EQ(TextOf(popup_), u"é13");
 
   PressKey(GDK_Tab);
   EXPECT_EQ(Focused(), "After");
