@@ -294,6 +294,24 @@ TEST_F(ModalRunTest, TheStyleChoosesTheKindOfWindow) {
   }
 }
 
+// A client busy with long work shows its changes by Update, which runs all that is pending.
+TEST_F(ModalRunTest, UpdateRunsAllThatIsPendingBeforeItReturns) {
+  const KIVDialogRef dialog = NewDialog(kKIVDialogStyle_Modal);
+  // Outlives the test, for work that a failing Update leaves behind.
+  static std::vector<int> ran;
+  ran.clear();
+  g_idle_add_full(
+      G_PRIORITY_HIGH_IDLE,
+      [](gpointer log) { return static_cast<std::vector<int>*>(log)->push_back(1), FALSE; }, &ran,
+      nullptr);
+  g_idle_add_full(
+      G_PRIORITY_LOW,
+      [](gpointer log) { return static_cast<std::vector<int>*>(log)->push_back(2), FALSE; }, &ran,
+      nullptr);
+  dialogs_->Update(dialog);
+  EXPECT_EQ(ran, (std::vector{1, 2}));
+}
+
 TEST_F(ModalRunTest, AWindowThatIsNotModalIsGoneAtOnce) {
   int data = 0;
   int notifier_data = 0;
