@@ -261,6 +261,11 @@ TEST_F(WindowSuite, ShowingFocusesTheFirstWillingItemAndDisablingMovesOn) {
   ShowWindow();
   EXPECT_EQ(Read(windows_->GetCurrentFocusItem, window_), AsItem(first));
   EXPECT_TRUE(gtk_widget_has_focus(FindButton(nullptr, "First")));
+  // A hidden window has no focus item; showing it again starts from the first.
+  EXPECT_OK(Hide(window_));
+  EXPECT_EQ(Read(windows_->GetCurrentFocusItem, window_), nullptr);
+  ShowWindow();
+  EXPECT_EQ(Read(windows_->GetCurrentFocusItem, window_), AsItem(first));
 
   EXPECT_EQ(items_->SetFocus(AsItem(disabled), true), kZELErr_FocusRefused);
   // Giving the focus up only validates, so what cannot take the focus may still give it up.
