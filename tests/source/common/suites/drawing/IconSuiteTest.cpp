@@ -42,6 +42,9 @@ class IconSuiteTest : public CanvasTest {
 TEST_F(IconSuiteTest, OwnsAnImageOnlyWhenMadeFromIt) {
   const KIVImageRef image = images_->Create(20, 10, 0);
   EXPECT_THAT(Take(icons_->Create(kKIVIconType_Image, 1, 2, image)), FieldsAre(5, 1, 2, image, 0));
+  int data = 0;
+  EXPECT_THAT(Take(icons_->Create(3, 16, 16, &data)), FieldsAre(3, 16, 16, &data, 0));
+  EXPECT_EQ(data, 0);
   EXPECT_THAT(Take(icons_->CreateFromImage(image)), FieldsAre(5, 20, 10, image, 0));
   EXPECT_EQ(images_->GetWidth(image), 0);
 
