@@ -1,10 +1,13 @@
 #include "tests/source/common/lists/FlatListTest.h"
+#include <gmock/gmock.h>
+
 #include "kiv/KIVBasicSuite.h"
 #include "kiv/KIVEntrySuite.h"
 #include "kiv/KIVListSuite.h"
 #include "source/common/lists/KIVListBox.h"
 #include "source/common/runtime/KIV.h"
 #include "source/common/runtime/LanguageCodes.h"
+#include "source/kivresource/KIVStoredResourcePool.h"
 
 namespace {
 
@@ -335,19 +338,33 @@ TEST_F(FlatListTest, OnlyAMenuIsDestroyedAsOne) {
 }
 
 TEST_F(FlatListTest, TheLanguageDialogMovesTheCodeBetweenItsListAndItsBuffer) {
+  static constexpr std::string_view kArabic = "$$$/LanguageCode/List/Arabic=Arabic (ar)\n";
   KIVDialog& dialog = *Inner().GetDialog();
   KIVItem& item = *dialog.CreateItem(16, kKIVItemType_ListBox, {0, 0, 99, 99}, nullptr, nullptr, 0);
   list_ = items_->GetList(item.GetAPIRef());
   Fill("unmarked");
+  // The library's own dictionary, once read, may name a language that has no text by default.
+  KIVStoredResourcePool::OfRuntime().RegisterResourceData(
+      {kVTGlossaDictionaryFormat, kVTGlossaDictionaryFormatVersion, kiv_, 0}, kArabic.data(),
+      kArabic.size());
+  KIVUIString read("$$$/Any=");
+  KIV::GetStringFromGlossa(kiv_, read);
   lists_->SetMenuID(list_, client_, KIVList::kLanguageMenuID, nullptr);
-  ASSERT_EQ(lists_->NumberOfEntries(list_), 11);
-  EXPECT_EQ(Name(At(10)), "Spanish (es_ES)");
+  std::vector<std::string> names;
+  for (int32_t index = 1; index < lists_->NumberOfEntries(list_); ++index) {
+    names.push_back(Name(At(index)));
+  }
+  EXPECT_THAT(names, testing::ElementsAre("Default ()", "Arabic (ar)", "Chinese-Simplified (zh_CN)",
+                                          "Chinese-Traditional (zh_TW)",
+                                          "English-United Kingdom (en_GB)", "English-USA (en_US)",
+                                          "French-France (fr_FR)", "German-Germany (de_DE)",
+                                          "Japanese (ja_JP)", "Korean (ko_KR)", "Spanish (es_ES)"));
 
   char code[LanguageCodes::kMaxCodeLength + 1] = "fr_FR";
   dialog.SetUserData(code);
   EXPECT_EQ(LanguageChangeInit(dialog.GetAPIRef()), kWRErr_None);
   EXPECT_EQ(Name(lists_->GetActiveEntry(list_)), "French-France (fr_FR)");
-  for (const auto& [index, chosen] : {std::pair{8, "ja_JP"}, {0, "ja_JP"}, {1, ""}}) {
+  for (const auto& [index, chosen] : {std::pair{9, "ja_JP"}, {0, "ja_JP"}, {1, ""}}) {
     entries_->Activate(At(index), true);
     entries_->SendNotify(At(index), kKIVNotifier_UserChanged);
     EXPECT_STREQ(code, chosen);
