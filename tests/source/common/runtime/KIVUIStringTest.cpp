@@ -34,9 +34,12 @@ TEST_F(KIVUIStringTest, ComparesAndEditsAcrossItsTwoForms) {
   narrow.GetUnicodeTextEquivalent(units, 6);
   EXPECT_EQ(std::u16string(units, units + 6), std::u16string(u"caf\u00E9\0\0", 6));
 
-  // The host's refusal to convert or to name a script is its own error, passed on.
+  // The host's refusal to convert either way or to name a script is its own error, passed on.
   host_.unicode_suite.MultibyteToUnicode = [](auto...) -> WRErr { return 77; };
   EXPECT_EQ(Trellis::CatchAsCode([&] { narrow.UnicodeEquivalent(); }), 77);
+  host_.unicode_suite.UnicodeToMultibyte = [](auto...) -> WRErr { return 79; };
+  EXPECT_EQ(Trellis::CatchAsCode([&] { wide.GetMultibyteTextEquivalent(bytes, sizeof bytes); }),
+            79);
   host_.unicode_suite.GetPreferredScript = [](auto...) -> WRErr { return 78; };
   EXPECT_EQ(Trellis::CatchAsCode([&] { wide.GetMultibyteTextEquivalent(bytes, sizeof bytes); }),
             78);
