@@ -130,6 +130,16 @@ TEST_F(ComboTest, ReturnInATextEditPopupCommitsAndThenPressesTheDefaultItem) {
   PressKey(GDK_Return);
   EXPECT_TRUE(WaitUntil([&] { return !TakeSeen().empty(); }));
   EXPECT_EQ(commits, 1);
+
+  // A number out of range is refused, and Return still presses the default item.
+  popup.SetMaxIntValue(25);
+  popup.SetIntValue(7);
+  commits = 0;
+  PressKey(GDK_a, GDK_CONTROL_MASK);
+  Type("99");
+  PressKey(GDK_Return);
+  EXPECT_TRUE(WaitUntil([&] { return !TakeSeen().empty(); }));
+  EXPECT_EQ(commits, 0);
 }
 
 // Another modifier held with Shift, as in Control+Shift+Tab, makes it a Tab forward.
